@@ -1,0 +1,2 @@
+// placeholder until the application shell lands
+int main() { return 0; }

@@ -1,0 +1,20 @@
+# qv_add_test(NAME SOURCES files... LIBS libs... [ENGINE] [DISPLAY])
+#   ENGINE:  the test loads the embedded Firebird engine. LeakSanitizer aborts
+#            at exit in such a process, so leak detection is off for it; the
+#            tests that never touch the engine keep it on.
+#   DISPLAY: the test opens windows and needs an X display (Xvfb in ./test.sh).
+function(qv_add_test name)
+  cmake_parse_arguments(T "ENGINE;DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} qv_testsupport GTest::gtest GTest::gmock)
+  if(NOT T_DISPLAY)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "ISC_USER=QUORVEL" "ISC_PASSWORD=lamdo")
+  if(T_ENGINE)
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,219 @@
+// The program's client interface to Firebird: databases, transactions,
+// statements, blobs and the service manager, with the exceptions that report
+// their failures. Every object is reached through a reference-counted handle
+// (std::shared_ptr); the last handle releases the engine resource: a started
+// transaction is rolled back and an attached database is detached.
+//
+// This header names no Firebird type: only the implementation files of this
+// folder include the client library's headers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace IBPP {
+
+// ---------------------------------------------------------------------------
+// Exceptions
+
+// Common base: what() is the complete message, Origin() the failing operation
+// (for example "Statement::Execute").
+class Exception : public std::exception {
+public:
+    const char* what() const noexcept override { return message.c_str(); }
+    const std::string& Origin() const noexcept { return origin; }
+    const std::string& ErrorMessage() const noexcept { return message; }
+
+protected:
+    Exception(std::string origin, std::string message);
+
+private:
+    std::string origin;
+    std::string message;
+};
+
+// An error reported by the engine. EngineCode() is the first status code of
+// the status vector (for example 335544665 for a unique key violation),
+// SqlCode() the SQLCODE the engine derives from it.
+class SQLException : public Exception {
+public:
+    SQLException(const std::string& origin, const std::string& message, int32_t engineCode,
+                 int32_t sqlCode);
+    int32_t EngineCode() const noexcept { return engineCode; }
+    int32_t SqlCode() const noexcept { return sqlCode; }
+
+private:
+    int32_t engineCode;
+    int32_t sqlCode;
+};
+
+// Misuse detected by the client interface itself (a missing parameter, a
+// column that does not exist, an object that is not attached, ...).
+class LogicException : public Exception {
+public:
+    LogicException(const std::string& origin, const std::string& message);
+};
+
+// ---------------------------------------------------------------------------
+// Values
+
+// A date and time as the engine stores it: year, month, day, hours, minutes,
+// seconds and ten-thousandths of a second.
+class Timestamp {
+public:
+    Timestamp() = default;
+    Timestamp(int year, int month, int day, int hours = 0, int minutes = 0, int seconds = 0,
+              int tenThousandths = 0);
+    void GetDate(int& year, int& month, int& day) const;
+    void GetTime(int& hours, int& minutes, int& seconds, int& tenThousandths) const;
+    int Year() const { return year; }
+    int Month() const { return month; }
+    int Day() const { return day; }
+    int Hours() const { return hours; }
+    int Minutes() const { return minutes; }
+    int Seconds() const { return seconds; }
+    int SubSeconds() const { return tenThousandths; }
+
+private:
+    int year = 1900, month = 1, day = 1;
+    int hours = 0, minutes = 0, seconds = 0, tenThousandths = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Enumerations
+
+enum TAM { amWrite, amRead };                           // transaction access mode
+enum TIL { ilConcurrency, ilReadDirty, ilReadCommitted, ilConsistency };  // isolation
+enum TLR { lrWait, lrNoWait };                          // lock resolution
+enum TFF { tfNone = 0 };                                // further transaction flags
+
+// Column and parameter data types.
+enum SDT { sdArray, sdBlob, sdDate, sdTime, sdTimestamp, sdString, sdSmallint, sdInteger,
+           sdLargeint, sdFloat, sdDouble };
+
+// Statement types as the engine reports them after a prepare.
+enum STT { stUnknown, stUnsupported, stSelect, stInsert, stUpdate, stDelete, stDDL,
+           stExecProcedure, stSelectUpdate, stSetGenerator, stSavePoint };
+
+// ---------------------------------------------------------------------------
+// Objects
+
+class IDatabase;
+class ITransaction;
+class IStatement;
+class IBlob;
+class IService;
+
+using Database = std::shared_ptr<IDatabase>;
+using Transaction = std::shared_ptr<ITransaction>;
+using Statement = std::shared_ptr<IStatement>;
+using Blob = std::shared_ptr<IBlob>;
+using Service = std::shared_ptr<IService>;
+
+class IDatabase {
+public:
+    virtual ~IDatabase() = default;
+    // server empty: the database file is opened by the embedded engine.
+    virtual void Connect() = 0;
+    virtual void Disconnect() = 0;
+    virtual bool Connected() const = 0;
+    virtual const std::string& ServerName() const = 0;
+    virtual const std::string& DatabaseName() const = 0;
+    virtual const std::string& Username() const = 0;
+    virtual const std::string& UserPassword() const = 0;
+    virtual const std::string& RoleName() const = 0;
+    virtual const std::string& CharSet() const = 0;
+};
+
+class ITransaction {
+public:
+    virtual ~ITransaction() = default;
+    virtual void Start() = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    virtual bool Started() const = 0;
+};
+
+class IStatement {
+public:
+    virtual ~IStatement() = default;
+
+    virtual void Prepare(const std::string& sql) = 0;
+    virtual void Execute(const std::string& sql) = 0;  // prepare and execute at once
+    virtual void Execute() = 0;                        // the prepared statement
+    virtual bool Fetch() = 0;                          // false when no row came
+    virtual void Close() = 0;
+    virtual STT Type() const = 0;
+
+    // Parameters, numbered from 1.
+    virtual int Parameters() const = 0;
+    virtual void SetNull(int param) = 0;
+    virtual void Set(int param, const std::string& value) = 0;
+    virtual void Set(int param, int16_t value) = 0;
+    virtual void Set(int param, int32_t value) = 0;
+    virtual void Set(int param, int64_t value) = 0;
+    virtual void Set(int param, float value) = 0;
+    virtual void Set(int param, double value) = 0;
+    virtual void Set(int param, const Timestamp& value) = 0;
+    virtual void Set(int param, const Blob& value) = 0;
+
+    // Columns of the result, numbered from 1.
+    virtual int Columns() const = 0;
+    virtual const char* ColumnName(int column) const = 0;
+    virtual const char* ColumnAlias(int column) const = 0;
+    virtual int ColumnNum(const std::string& name) const = 0;  // LogicException if absent
+    virtual SDT ColumnType(int column) const = 0;
+    virtual bool IsNull(int column) const = 0;
+    // Each Get returns true for NULL and leaves the target unchanged then.
+    virtual bool Get(int column, std::string& value) const = 0;
+    virtual bool Get(int column, int16_t& value) const = 0;
+    virtual bool Get(int column, int32_t& value) const = 0;
+    virtual bool Get(int column, int64_t& value) const = 0;
+    virtual bool Get(int column, float& value) const = 0;
+    virtual bool Get(int column, double& value) const = 0;
+    virtual bool Get(int column, Timestamp& value) const = 0;
+    virtual bool Get(int column, Blob& value) const = 0;  // loads the blob id into value
+};
+
+class IBlob {
+public:
+    virtual ~IBlob() = default;
+    virtual void Create() = 0;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual void Info(int* totalSize, int* largestSegment, int* segments) = 0;
+    virtual int Read(void* buffer, int size) = 0;  // bytes read, 0 at the end
+    virtual void Write(const void* buffer, int size) = 0;
+};
+
+enum BRF { brNone = 0 };  // backup option flags
+
+class IService {
+public:
+    virtual ~IService() = default;
+    virtual void Connect() = 0;
+    virtual void Disconnect() = 0;
+    virtual bool Connected() const = 0;
+    virtual void StartBackup(const std::string& databaseFile, const std::string& backupFile,
+                             BRF flags = brNone) = 0;
+    virtual void Wait() = 0;  // until the running service task has finished
+};
+
+// ---------------------------------------------------------------------------
+// Factories
+
+Database DatabaseFactory(const std::string& server, const std::string& database,
+                         const std::string& user, const std::string& password,
+                         const std::string& role, const std::string& charset,
+                         const std::string& createParameters);
+Transaction TransactionFactory(const Database& database, TAM access = amWrite,
+                               TIL isolation = ilConcurrency, TLR lockResolution = lrWait,
+                               TFF flags = tfNone);
+Statement StatementFactory(const Database& database, const Transaction& transaction);
+Blob BlobFactory(const Database& database, const Transaction& transaction);
+Service ServiceFactory(const std::string& server, const std::string& user,
+                       const std::string& password);
+
+}  // namespace IBPP

@@ -1,0 +1,2 @@
+// placeholder until the client interface lands
+namespace { [[maybe_unused]] int placeholder; }

@@ -1,0 +1,2 @@
+// placeholder until the import run lands
+namespace { [[maybe_unused]] int placeholder; }

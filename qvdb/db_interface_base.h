@@ -1,0 +1,36 @@
+// The statement interface a recordset does its database work through: it runs
+// the query, keeps the cursor, reads column values into Variants and writes
+// rows back through generated statements.
+#pragma once
+
+#include <string>
+
+#include "qvdb/parameters.h"
+#include "qvdb/recordset_type.h"
+#include "qvdb/variant.h"
+
+namespace QVDB {
+
+// A row array holds exactly ColumnCount() Variants in result-column order.
+class DbInterfaceBase {
+public:
+    virtual ~DbInterfaceBase() = default;
+    virtual void Open(RecordsetType kind, const std::string& sql, const ParametersPtr& parameters,
+                      const std::string& tableName, const std::string& primaryKeyName) = 0;
+    virtual void Close() = 0;
+    virtual bool MoveNext() = 0;  // true when the end of data has been reached
+    virtual Variant& Field(const std::string& name) = 0;
+    virtual int ColumnIndex(const std::string& name) = 0;  // 0-based
+    virtual bool IsEOF() = 0;
+    virtual bool IsBOF() = 0;
+    virtual bool IsOpened() = 0;
+    virtual int ColumnCount() = 0;
+    virtual void ReadRow(Variant* row) = 0;
+    virtual std::string BuildInsertStatement(Variant* row) = 0;
+    virtual std::string BuildUpdateStatement(Variant* row) = 0;
+    virtual void InsertRow(Variant* row) = 0;
+    virtual void UpdateRow(Variant* row) = 0;
+    virtual void DeleteRow(Variant* row) = 0;
+};
+
+}  // namespace QVDB

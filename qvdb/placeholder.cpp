@@ -1,0 +1,2 @@
+// placeholder until the database layer lands
+namespace { [[maybe_unused]] int placeholder; }

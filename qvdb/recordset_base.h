@@ -1,0 +1,46 @@
+// The contract of every recordset kind. Operations a kind does not support
+// fail with std::logic_error "Undefined method for this object".
+#pragma once
+
+#include <string>
+
+#include "qvdb/parameters.h"
+#include "qvdb/variant.h"
+
+namespace QVDB {
+
+class RecordsetBase {
+public:
+    virtual ~RecordsetBase() = default;
+    virtual void Open(const std::string& sql, ParametersPtr parameters,
+                      const std::string& tableName, const std::string& primaryKeyName) = 0;
+    virtual void Open(const std::string& sql, const std::string& tableName,
+                      const std::string& primaryKeyName) = 0;
+    virtual void Close() = 0;
+    virtual bool IsEOF() = 0;
+    virtual bool IsBOF() = 0;
+    virtual bool IsEmpty() = 0;
+    virtual void MoveNext() = 0;
+    virtual void MovePrevious() = 0;
+    virtual void MoveFirst() = 0;
+    virtual void MoveLast() = 0;
+    virtual void MoveAbsolute(int position) = 0;
+    virtual int GetAbsolutePosition() = 0;
+    virtual void SaveAbsolutePosition() = 0;
+    virtual void RestoreAbsolutePosition() = 0;
+    virtual int GetCachedRowCount() = 0;
+    virtual bool IsFullyFetched() = 0;
+    virtual void Edit() = 0;
+    virtual void AddNew() = 0;
+    virtual void Update() = 0;
+    virtual void CancelUpdate() = 0;
+    virtual void Delete() = 0;
+    virtual Variant& Field(const char* name) { return Field(std::string(name)); }
+    virtual Variant& Field(const std::string& name) = 0;
+    virtual void ReleaseRowBuffer() = 0;
+
+protected:
+    std::string sql;  // text of the last Open
+};
+
+}  // namespace QVDB

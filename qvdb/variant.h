@@ -1,0 +1,87 @@
+// The value of one column, statement parameter or SQL literal: a tagged value
+// with conversions that never cross type families, and change tracking (the
+// modified flag and the value held before the first change).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include "qvdb/datetime.h"
+
+namespace QVDB {
+
+enum VariantType : int32_t {
+    vtNull = 0,
+    vtString = 1,
+    vtFloat = 2,
+    vtDouble = 3,
+    vtShort = 4,
+    vtLong = 5,
+    vtLargeInt = 6,
+    vtTimestamp = 7,
+    vtBlob = 8,
+};
+
+class Variant {
+public:
+    Variant();
+    Variant(const Variant& other);
+    Variant& operator=(const Variant& other);
+    ~Variant();
+
+    VariantType GetType() const;
+    bool IsNull() const { return GetType() == vtNull; }
+    bool IsModified() const;
+    bool GetKeepOldValue() const;
+    bool EqualsString(const std::string& text) const;
+
+    std::string GetAsString() const;
+    float GetAsFloat() const;
+    double GetAsDouble() const;
+    int16_t GetAsShort() const;
+    int32_t GetAsLong() const;
+    int64_t GetAsLargeInt() const;
+    Timestamp GetAsTimestamp() const;
+    // A view of the Variant's own buffer, valid until the value next changes.
+    void GetAsBlob(const unsigned char*& data, uint32_t& length) const;
+    bool GetAsBool() const;
+    wxString GetAsWxString() const;
+    wxDateTime GetAsWxDateTime() const;
+
+    void SetString(const std::string& text, bool compareTrimmed);
+    void SetFloat(float value);
+    void SetDouble(double value);
+    void SetShort(int16_t value);
+    void SetLong(int32_t value);
+    void SetLargeInt(int64_t value);
+    void SetTimestamp(const Timestamp& value);
+    // Takes ownership of a buffer allocated with new unsigned char[length].
+    void SetBlob(unsigned char* data, uint32_t length);
+    void SetBool(bool value);
+    void SetNull();
+    void SetWxString(const wxString& text);
+    void SetWxDateTime(const wxDateTime& value);
+
+    Variant& operator=(const std::string& text);
+    Variant& operator=(const char* text);
+    Variant& operator=(float value);
+    Variant& operator=(double value);
+    Variant& operator=(int16_t value);
+    Variant& operator=(int32_t value);
+    Variant& operator=(int64_t value);
+    Variant& operator=(const Timestamp& value);
+    Variant& operator=(bool value);
+    Variant& operator=(const wxString& text);
+    Variant& operator=(const wxDateTime& value);
+
+    void ClearModified();
+    void RestoreOldValue();
+    void SetKeepOldValue(bool keep);
+
+    // (private representation: owned by the implementation of this class)
+};
+
+}  // namespace QVDB

@@ -1,0 +1,24 @@
+// A temporary folder that is removed with everything in it when the object
+// goes out of scope.
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return path; }
+    // Path of a file or folder inside this one.
+    std::string File(const std::string& name) const { return path + "/" + name; }
+
+private:
+    std::string path;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,2 @@
+// placeholder until the import dialog lands
+namespace { [[maybe_unused]] int placeholder; }
