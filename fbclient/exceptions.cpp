@@ -1,0 +1,17 @@
+#include <utility>
+
+#include "fbclient/ibpp.h"
+
+namespace IBPP {
+
+Exception::Exception(std::string origin, std::string message)
+    : origin(std::move(origin)), message(std::move(message)) {}
+
+SQLException::SQLException(const std::string& origin, const std::string& message,
+                           int32_t engineCode, int32_t sqlCode)
+    : Exception(origin, message), engineCode(engineCode), sqlCode(sqlCode) {}
+
+LogicException::LogicException(const std::string& origin, const std::string& message)
+    : Exception(origin, message) {}
+
+}  // namespace IBPP

@@ -1,2 +1,0 @@
-// placeholder until the client interface lands
-namespace { [[maybe_unused]] int placeholder; }
