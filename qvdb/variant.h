@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <wx/datetime.h>
@@ -81,7 +82,34 @@ public:
     void RestoreOldValue();
     void SetKeepOldValue(bool keep);
 
-    // (private representation: owned by the implementation of this class)
+private:
+    // One value of any type. Only the members of the current type are
+    // meaningful; copies are deep.
+    struct Value {
+        VariantType type = vtNull;
+        float floatValue = 0;
+        double doubleValue = 0;
+        int64_t integerValue = 0;  // vtShort, vtLong and vtLargeInt, sign-extended
+        std::string text;          // empty unless vtString
+        std::unique_ptr<unsigned char[]> buffer;
+        uint32_t length = 0;
+        int32_t dayNumber = Date::NullDay;  // vtTimestamp, kept unchecked
+        int32_t timeCount = 0;
+
+        Value() = default;
+        Value(const Value& other);
+        Value& operator=(const Value& other);
+        Value(Value&&) noexcept = default;
+        Value& operator=(Value&&) noexcept = default;
+        ~Value() = default;
+    };
+
+    void Store(Value&& newValue, bool isChange);
+
+    Value current;
+    Value old;  // meaningful only while modified and keepOldValue
+    bool modified = false;
+    bool keepOldValue = true;
 };
 
 }  // namespace QVDB

@@ -1,0 +1,43 @@
+#include "qvdb/errors.h"
+
+#include "fbclient/ibpp.h"
+
+namespace {
+
+std::string ComposeText(const IBPP::Exception& error, const std::string& additionalInfo) {
+    std::string text = std::string(error.what()) + "\n\nORIGIN: " + error.Origin();
+    if (!additionalInfo.empty()) text += "\n\nADDITIONAL INFO: " + additionalInfo;
+    return text;
+}
+
+}  // namespace
+
+CDataErrorException::CDataErrorException(const IBPP::Exception& error,
+                                         const std::string& additionalInfo)
+    : std::runtime_error(ComposeText(error, additionalInfo)), errorType(detGeneric) {}
+
+CDataErrorException::CDataErrorException(const IBPP::SQLException& error)
+    : std::runtime_error(ComposeText(error, std::string())),
+      errorType(CategoryOf(error.EngineCode())) {}
+
+DataErrorType CDataErrorException::CategoryOf(int32_t engineCode) noexcept {
+    switch (engineCode) {
+        case 335544665:  // isc_unique_key_violation
+            return detDuplicateKey;
+        case 335544466:  // isc_foreign_key
+            return detForeignKey;
+        case 335544558:  // isc_check_constraint
+            return detCheckConstraint;
+        case 335544517:  // isc_except
+            return detUserException;
+        case 335544375:  // isc_unavailable
+        case 335544721:  // isc_network_error
+            return detConnection;
+        case 335544344:  // isc_io_error
+            return detIOError;
+        case 335544472:  // isc_login
+            return detLogin;
+        default:
+            return detGeneric;
+    }
+}

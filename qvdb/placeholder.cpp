@@ -1,2 +1,0 @@
-// placeholder until the database layer lands
-namespace { [[maybe_unused]] int placeholder; }
