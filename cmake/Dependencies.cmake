@@ -10,6 +10,9 @@ function(qv_wx_target name libs)
                   OUTPUT_VARIABLE ldflags OUTPUT_STRIP_TRAILING_WHITESPACE)
   separate_arguments(cxxflags UNIX_COMMAND "${cxxflags}")
   separate_arguments(ldflags UNIX_COMMAND "${ldflags}")
+  # wx-config marks base-only code with wxUSE_GUI=0; a window library that
+  # links both wx::base and wx::core would then see no GUI declarations.
+  list(REMOVE_ITEM cxxflags -DwxUSE_GUI=0)
   add_library(${name} INTERFACE IMPORTED GLOBAL)
   target_compile_options(${name} INTERFACE ${cxxflags})
   target_link_libraries(${name} INTERFACE ${ldflags})

@@ -1,2 +1,0 @@
-// placeholder until the import run lands
-namespace { [[maybe_unused]] int placeholder; }
