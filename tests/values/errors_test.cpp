@@ -1,0 +1,76 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "fbclient/ibpp.h"
+#include "qvdb/errors.h"
+
+TEST(DataErrorTest, EngineCodesGiveTheirCategories) {
+    const struct {
+        int32_t engineCode;
+        DataErrorType category;
+    } cases[] = {
+        {335544665, detDuplicateKey},
+        {335544466, detForeignKey},
+        {335544558, detCheckConstraint},
+        {335544517, detUserException},
+        {335544375, detConnection},
+        {335544721, detConnection},
+        {335544344, detIOError},
+        {335544472, detLogin},
+        {335544349, detGeneric},
+        {0, detGeneric},
+        {-1, detGeneric},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.engineCode);
+        EXPECT_EQ(CDataErrorException::CategoryOf(c.engineCode), c.category);
+        const IBPP::SQLException engineError("Statement::Execute", "engine message", c.engineCode,
+                                             -803);
+        const CDataErrorException error(engineError);
+        EXPECT_EQ(error.GetErrorType(), c.category);
+        EXPECT_STREQ(error.what(), "engine message\n\nORIGIN: Statement::Execute");
+    }
+}
+
+TEST(DataErrorTest, AnyClientErrorIsGenericWithOptionalAdditionalInfo) {
+    const IBPP::LogicException misuse("Statement::ColumnNum", "Could not find matching column");
+    const IBPP::SQLException duplicate("Statement::Execute", "violation", 335544665, -803);
+    const struct {
+        const IBPP::Exception* source;
+        const char* info;
+        const char* text;
+    } cases[] = {
+        {&misuse, "", "Could not find matching column\n\nORIGIN: Statement::ColumnNum"},
+        {&misuse, "column name: CODICE",
+         "Could not find matching column\n\nORIGIN: Statement::ColumnNum"
+         "\n\nADDITIONAL INFO: column name: CODICE"},
+        {&duplicate, "", "violation\n\nORIGIN: Statement::Execute"},
+    };
+    for (const auto& c : cases) {
+        const CDataErrorException error(*c.source, c.info);
+        EXPECT_EQ(error.GetErrorType(), detGeneric);
+        EXPECT_STREQ(error.what(), c.text);
+    }
+}
+
+TEST(DataErrorTest, CopiesKeepTextAndCategory) {
+    const CDataErrorException original(IBPP::SQLException("Database::Connect", "no", 335544472, 0));
+    const CDataErrorException copy(original);
+    EXPECT_EQ(copy.GetErrorType(), detLogin);
+    EXPECT_STREQ(copy.what(), original.what());
+
+    try {
+        throw original;
+    } catch (const std::runtime_error& caught) {
+        EXPECT_STREQ(caught.what(), "no\n\nORIGIN: Database::Connect");
+    }
+}
+
+TEST(LogicExceptionImplTest, IsAnOutOfRangeErrorCarryingItsText) {
+    try {
+        throw QVDB::LogicExceptionImpl("Date::Day - Out of range");
+    } catch (const std::out_of_range& caught) {
+        EXPECT_STREQ(caught.what(), "Date::Day - Out of range");
+    }
+}

@@ -1,0 +1,164 @@
+#include <clocale>
+#include <functional>
+#include <limits>
+#include <locale>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "qvdb/database_firebird.h"
+#include "qvdb/errors.h"
+#include "qvdb/variant.h"
+#include "tests/values/expect_failure.h"
+#include "tests/values/variant_description.h"
+
+using QVDB::DatabaseFirebird;
+using QVDB::Timestamp;
+using QVDB::Variant;
+
+namespace {
+
+// Numbers as an Italian locale writes them: "1.234,5".
+class CommaDecimals : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// Makes the comma locale the process's global C++ locale (and the C library's
+// numeric locale, where an Italian or German one is installed) while it lives.
+class CommaLocale {
+public:
+    CommaLocale()
+        : previous(std::locale::global(std::locale(std::locale::classic(), new CommaDecimals))),
+          previousNumeric(std::setlocale(LC_NUMERIC, nullptr)) {
+        for (const char* name : {"it_IT.UTF-8", "de_DE.UTF-8", "it_IT", "de_DE"}) {
+            if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
+        }
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, previousNumeric.c_str());
+        std::locale::global(previous);
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+private:
+    std::locale previous;
+    std::string previousNumeric;
+};
+
+struct LiteralCase {
+    const char* description;
+    std::function<void(Variant&)> set;
+    std::string literal;
+};
+
+const LiteralCase literalCases[] = {
+    {"null", [](Variant&) {}, "NULL"},
+    {"text", [](Variant& v) { v = "abc"; }, "'abc'"},
+    {"apostrophe", [](Variant& v) { v = "l'acqua"; }, "'l''acqua'"},
+    {"two apostrophes", [](Variant& v) { v = "''"; }, "''''''"},
+    {"empty text", [](Variant& v) { v = ""; }, "''"},
+    {"bytes as they are", [](Variant& v) { v = "a\\b\"c\xE0\n"; }, "'a\\b\"c\xE0\n'"},
+    {"short", [](Variant& v) { v = int16_t{-32768}; }, "-32768"},
+    {"long", [](Variant& v) { v = int32_t{-42}; }, "-42"},
+    {"large long", [](Variant& v) { v = int32_t{1234567}; }, "1234567"},
+    {"largeint beyond double precision", [](Variant& v) { v = int64_t{9007199254740993}; },
+     "9007199254740993"},
+    {"smallest largeint", [](Variant& v) { v = std::numeric_limits<int64_t>::min(); },
+     "-9223372036854775808"},
+    {"double 1234.5", [](Variant& v) { v = 1234.5; }, "1234.5"},
+    {"double 0.1", [](Variant& v) { v = 0.1; }, "0.1"},
+    {"float 0.1", [](Variant& v) { v = 0.1f; }, "0.1000000014901161"},
+    {"double 0.0001", [](Variant& v) { v = 0.0001; }, "0.0001"},
+    {"double 0.00001", [](Variant& v) { v = 0.00001; }, "1e-05"},
+    {"double 1e20", [](Variant& v) { v = 1e20; }, "1e+20"},
+    {"double 123456789012345678", [](Variant& v) { v = 123456789012345678.0; },
+     "1.234567890123457e+17"},
+    {"double 1e15 stays fixed", [](Variant& v) { v = 1e15; }, "1000000000000000"},
+    {"double 1e16 turns scientific", [](Variant& v) { v = 1e16; }, "1e+16"},
+    {"negative double", [](Variant& v) { v = -2.5; }, "-2.5"},
+    {"zero", [](Variant& v) { v = 0.0; }, "0"},
+    {"timestamp", [](Variant& v) { v = Timestamp(2024, 3, 5, 7, 8, 9, 12); },
+     "'2024-03-05 07:08:09.0012'"},
+    {"early timestamp", [](Variant& v) { v = Timestamp(99, 1, 1, 0, 0, 0, 0); },
+     "'0099-01-01 00:00:00.0000'"},
+    {"last timestamp", [](Variant& v) { v = Timestamp(9999, 12, 31, 23, 59, 59, 9999); },
+     "'9999-12-31 23:59:59.9999'"},
+    {"blob",
+     [](Variant& v) {
+         v.SetBlob(NewBuffer({'\'', 0, 'x'}), 3);
+     },
+     "?"},
+    {"empty blob", [](Variant& v) { v.SetBlob(NewBuffer({}), 0); }, "?"},
+};
+
+void ExpectLiterals() {
+    for (const auto& c : literalCases) {
+        SCOPED_TRACE(c.description);
+        Variant value;
+        c.set(value);
+        EXPECT_EQ(DatabaseFirebird::SQLLiteral(value), c.literal);
+    }
+}
+
+}  // namespace
+
+TEST(SQLLiteralTest, EachTypeGivesItsLiteral) {
+    ExpectLiterals();
+}
+
+TEST(SQLLiteralTest, TheProcessLocaleChangesNothing) {
+    const CommaLocale comma;
+    ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
+    ExpectLiterals();
+    EXPECT_EQ(DatabaseFirebird::Int2String(12345, 8), "00012345");
+}
+
+TEST(SQLLiteralTest, UnwritableValuesAreRefused) {
+    const struct {
+        const char* description;
+        std::function<void(Variant&)> set;
+    } nonFinite[] = {
+        {"infinity", [](Variant& v) { v = std::numeric_limits<double>::infinity(); }},
+        {"negative infinity", [](Variant& v) { v = -std::numeric_limits<float>::infinity(); }},
+        {"not a number", [](Variant& v) { v = std::numeric_limits<double>::quiet_NaN(); }},
+    };
+    for (const auto& c : nonFinite) {
+        SCOPED_TRACE(c.description);
+        Variant value;
+        c.set(value);
+        ExpectFailure<std::runtime_error>([&] { DatabaseFirebird::SQLLiteral(value); },
+                                          "Conversion error: ConvertToSQLString(double)");
+    }
+
+    Variant nullDate;
+    nullDate = Timestamp();
+    ExpectFailure<QVDB::LogicExceptionImpl>([&] { DatabaseFirebird::SQLLiteral(nullDate); },
+                                            "Date::SetDate - Out of range");
+}
+
+TEST(Int2StringTest, FillsWithZerosAndNeverCuts) {
+    const struct {
+        int32_t value;
+        unsigned width;
+        const char* text;
+    } cases[] = {
+        {7, 2, "07"},
+        {2024, 2, "2024"},
+        {0, 4, "0000"},
+        {2024, 4, "2024"},
+        {12, 0, "12"},
+        {1234567, 4, "1234567"},
+        {-5, 3, "-05"},
+        {-5, 1, "-5"},
+        {std::numeric_limits<int32_t>::min(), 2, "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DatabaseFirebird::Int2String(c.value, c.width), c.text)
+            << c.value << " width " << c.width;
+    }
+}
