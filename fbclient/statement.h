@@ -1,0 +1,100 @@
+// The statement object: one DSQL statement of a database, run in one
+// transaction. Its members are defined in three files: statement.cpp (prepare,
+// execute, fetch), statement_parameters.cpp (Set) and statement_columns.cpp
+// (column description and Get).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fbclient/ibpp.h"
+#include "fbclient/listeners.h"
+#include "fbclient/sql_descriptor_area.h"
+#include "fbclient/status.h"
+
+namespace IBPP {
+
+class DatabaseImpl;
+class TransactionImpl;
+
+class StatementImpl : public IStatement, private DetachListener, private TransactionEndListener {
+public:
+    StatementImpl(Database database, Transaction transaction);
+    ~StatementImpl() override;
+    StatementImpl(const StatementImpl&) = delete;
+    StatementImpl& operator=(const StatementImpl&) = delete;
+
+    void Prepare(const std::string& sql) override;
+    void Execute(const std::string& sql) override;
+    void Execute() override;
+    bool Fetch() override;
+    void Close() override;
+    STT Type() const override { return type; }
+
+    int Parameters() const override;
+    void SetNull(int param) override;
+    void Set(int param, const std::string& value) override;
+    void Set(int param, int16_t value) override;
+    void Set(int param, int32_t value) override;
+    void Set(int param, int64_t value) override;
+    void Set(int param, float value) override;
+    void Set(int param, double value) override;
+    void Set(int param, const Timestamp& value) override;
+    void Set(int param, const Blob& value) override;
+
+    int Columns() const override;
+    const char* ColumnName(int column) const override;
+    const char* ColumnAlias(int column) const override;
+    int ColumnNum(const std::string& name) const override;
+    SDT ColumnType(int column) const override;
+    bool IsNull(int column) const override;
+    bool Get(int column, std::string& value) const override;
+    bool Get(int column, int16_t& value) const override;
+    bool Get(int column, int32_t& value) const override;
+    bool Get(int column, int64_t& value) const override;
+    bool Get(int column, float& value) const override;
+    bool Get(int column, double& value) const override;
+    bool Get(int column, Timestamp& value) const override;
+    bool Get(int column, Blob& value) const override;
+
+private:
+    void BeforeDetach() override;
+    void AfterTransactionEnd() noexcept override;
+
+    void Describe(const char* origin);
+    STT QueryType(const char* origin);
+    void RequirePrepared(const char* origin) const;
+    void RequireAllParametersSet() const;
+    void Drop() noexcept;
+
+    // Binds param (1-based) as a value of the given engine type, scale 0,
+    // copying size bytes from data.
+    void Bind(int param, short sqlType, short subType, const void* data, std::size_t size);
+    XSQLVAR& Parameter(int param, const char* origin);
+    // The column (1-based) of the current row; LogicException when there is
+    // no such column or no current row.
+    const XSQLVAR& RowValue(int column, const char* origin) const;
+    const XSQLVAR& Column(int column, const char* origin) const;
+    bool GetInteger(int column, int64_t& value, int64_t lowest, int64_t highest,
+                    const char* targetName) const;
+    [[noreturn]] void ThrowTypeMismatch(int column, const char* origin,
+                                        const char* targetName) const;
+
+    Database database;
+    Transaction transaction;
+    DatabaseImpl& attachment;
+    TransactionImpl& work;
+    isc_stmt_handle handle = 0;
+    SqlDescriptorArea columns;
+    SqlDescriptorArea parameters;
+    std::vector<bool> parameterSet;
+    std::vector<std::string> columnNames;
+    std::vector<std::string> columnAliases;
+    STT type = stUnknown;
+    bool prepared = false;
+    bool cursorOpen = false;
+    bool pastEnd = false;  // the open cursor has delivered its last row
+    bool hasRow = false;   // a row is in the column buffers
+};
+
+}  // namespace IBPP
