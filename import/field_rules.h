@@ -1,0 +1,62 @@
+// The rules by which a transfer turns the value of a source column into the
+// value of the destination column of the same name, and the highest
+// identifier that the Identifier rule keeps for the generator restart.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "qvdb/recordset_base.h"
+#include "qvdb/variant.h"
+
+namespace QVImport {
+
+enum class FieldRule {
+    Copy,            // the value itself, with its type; NULL stays NULL
+    Text,            // the text byte for byte; NULL becomes the empty text
+    TextIfNotEmpty,  // as Text, but an empty or NULL text leaves the field unset
+    Boolean,         // "T" or "F", trailing blanks of the source ignored
+    Identifier,      // a 32-bit integer, tracked as highest identifier
+    DateTime,        // date and time to the second; NULL stays NULL
+    Constant,        // a fixed value; the source is not read
+};
+
+// The fixed value of a Constant field: a boolean ("T"/"F") or a 32-bit integer.
+using ConstantValue = std::variant<bool, int32_t>;
+
+struct FieldDescription {
+    std::string name;  // destination column, and source column of the same name
+    FieldRule rule;
+    ConstantValue constant = false;  // used by the Constant rule only
+};
+
+// The highest identifier met by the Identifier rule during one transfer.
+// Starts at 0, so a transfer without rows, or with only identifiers below 1,
+// restarts its generator at 0.
+class HighestIdentifier {
+public:
+    void Observe(int32_t identifier) {
+        if (identifier > value) value = identifier;
+    }
+    int32_t Value() const { return value; }
+
+private:
+    int32_t value = 0;
+};
+
+// Sets destination from source by the field's rule (a Constant ignores
+// source). Every value reaches the destination through the setter of its own
+// type, so the destination is marked modified exactly when its value changes:
+// an UPDATE then lists every column whose value the rule changed. Conversion
+// errors of the Variant (null, type, GetAsBool) pass to the caller.
+void ApplyFieldRule(const FieldDescription& field, const QVDB::Variant& source,
+                    QVDB::Variant& destination, HighestIdentifier& highest);
+
+// Sets the fields of the destination's current row, in the order given, from
+// the source's current row. The source is not read for Constant fields.
+void ApplyFieldRules(const std::vector<FieldDescription>& fields, QVDB::RecordsetBase& source,
+                     QVDB::RecordsetBase& destination, HighestIdentifier& highest);
+
+}  // namespace QVImport

@@ -1,0 +1,52 @@
+// The import run: opens both archives, refuses a destination that already
+// holds customers, suppliers or items, empties the tables a new Varesko comes
+// with, runs the twelve transfers, commits and disconnects.
+//
+// The run shows no window: it returns its outcome, and the caller tells the
+// user with the two texts below. It has no handler of its own: an exception
+// leaves it with both transactions open and nothing committed.
+#pragma once
+
+#include <memory>
+
+#include <wx/string.h>
+
+#include "import/import_settings.h"
+#include "qvdb/database_firebird.h"
+
+namespace QVImport {
+
+enum class EsitoImportazione {
+    Completata,  // committed and disconnected
+    Rifiutata,   // the destination is not empty: nothing written, both disconnected
+};
+
+// "Impossibile procedere con l'importazione: gli archivi di Varesko non sono vuoti."
+extern const wxString MessaggioArchiviNonVuoti;
+// "L'importazione dati e' terminata con successo"
+extern const wxString MessaggioImportazioneTerminata;
+
+using Connessione = std::shared_ptr<QVDB::DatabaseFirebird>;
+
+class EsecuzioneImportazione {
+public:
+    // The run keeps its two connections in slots that the caller owns (the
+    // import dialog's members), so they live as long as the caller wants:
+    // every run stores new connections there, releasing those of an earlier
+    // attempt, and leaves them there when it ends, by any of its ways.
+    EsecuzioneImportazione(Connessione& dbOlmero, Connessione& dbVaresko,
+                           ImpostazioniImportazione impostazioni);
+
+    // The run on the two database files, source first.
+    EsitoImportazione Esegui(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
+
+private:
+    void ApriConnessione(Connessione& slot, const wxString& percorso);
+    bool PreparaArchiviDestinazione();
+
+    Connessione& m_dbOlmero;
+    Connessione& m_dbVaresko;
+    ImpostazioniImportazione m_impostazioni;
+};
+
+}  // namespace QVImport

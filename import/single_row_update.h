@@ -1,0 +1,18 @@
+// The pattern of the settings row: one row, read by the same query on both
+// sides, whose destination copy is updated in place by the field rules.
+#pragma once
+
+#include "import/table_description.h"
+#include "qvdb/database_base.h"
+
+namespace QVImport {
+
+// Edits the destination row that the table's query selects and sets its
+// fields from the source row; one UPDATE lists the columns whose value
+// changed, the other columns keep theirs. When the source has no such row
+// there is nothing to copy and the destination is left alone; when only the
+// destination lacks it, throws std::runtime_error with missingRowMessage.
+void UpdateSingleRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
+                     const TableDescription& table, const std::string& missingRowMessage);
+
+}  // namespace QVImport

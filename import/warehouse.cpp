@@ -1,0 +1,115 @@
+// Warehouse items, their barcodes, bills of materials, the stock journal and
+// the links between items and their suppliers.
+#include "import/copy_pattern.h"
+#include "import/transfers.h"
+
+namespace QVImport {
+
+namespace {
+
+// clang-format off: one field a line, in the order they are set.
+const TableDescription Magazzino = {
+    "SELECT * FROM MAGAZZINO",
+    "MAGAZZINO",
+    "CODICE",
+    std::nullopt,  // the key is the item code, no generator
+    {
+        Text("FAMIGLIA"),    Text("CODICE"),          Text("DESCRIZIONE"),   Copy("ID_TAB_IVA"),
+        Text("UM"),          Copy("GIACENZA"),        Copy("Q_IMPEGNATA"),   Copy("RICAR1"),
+        Copy("RICAR2"),      Copy("RICAR3"),          Copy("RICAR4"),        Copy("SCORTA_MINIMA"),
+        Copy("Q_RIORDINO"),  Copy("Q_CONFEZIONE"),    Text("COLLOCAZIONE"),  Copy("REPARTO"),
+        Text("NOTE"),        Boolean("NOTE_2_DESCR"), Copy("ID_PRODUTTORE"), Copy("COSTO_LISTINO"),
+        Copy("COSTO_NETTO"), Copy("PROVVIGIONE"),
+    },
+};
+
+const TableDescription MagBarcode = {
+    "SELECT * FROM MAG_BARCODE",
+    "MAG_BARCODE",
+    "ID_BARCODE",
+    "ALTER SEQUENCE GEN_MAG_BARCODE_ID RESTART WITH ",
+    {
+        Identifier("ID_BARCODE"),
+        Text("CODICE"),
+        Text("BARCODE"),
+    },
+};
+
+const TableDescription DistinteMagazzino = {
+    "SELECT * FROM DISTINTE_MAGAZZINO",
+    "DISTINTE_MAGAZZINO",
+    "ID_DISTINTE",
+    "ALTER SEQUENCE GEN_DISTINTE_MAGAZZINO_ID RESTART WITH ",
+    {
+        Identifier("ID_DISTINTE"),
+        Text("SEQUENZA"),
+        Text("COD_PADRE"),
+        Text("COD_FIGLIO"),
+        Copy("QUANTITA"),
+    },
+};
+
+const TableDescription GiornaleMagazzino = {
+    "SELECT * FROM GIORNALE_MAGAZZINO",
+    "GIORNALE_MAGAZZINO",
+    "ID_GIORNALE_MAGAZZINO",
+    "ALTER SEQUENCE GEN_GIORNALE_MAGAZZINO_ID RESTART WITH ",
+    {
+        Identifier("ID_GIORNALE_MAGAZZINO"),
+        Text("CODICE"),
+        Copy("QUANTITA"),
+        DateTime("DATA_MOVIMENTO"),
+        DateTime("DATA_REGISTRAZIONE"),
+        Copy("ID_CAUSALE"),
+        Text("N_DOCUMENTO"),
+        DateTime("DATA_DOCUMENTO"),
+        Copy("ID_CLI_FOR"),
+        Copy("COSTO_NETTO"),
+    },
+};
+
+const TableDescription LinkMagazzinoFornitori = {
+    "SELECT * FROM LINK_MAGAZZINO_FORNITORI",
+    "LINK_MAGAZZINO_FORNITORI",
+    "ID_MAGAZZINO_FORNITORI",
+    "ALTER SEQUENCE GEN_LINK_MAGAZZINO_FORNITORI_ID RESTART WITH ",
+    {
+        Identifier("ID_MAGAZZINO_FORNITORI"),
+        Copy("ID_CLI_FOR"),
+        Text("CODICE"),
+        Copy("SC1"),
+        Copy("SC2"),
+        Copy("SC3"),
+        // The supplier's own code is the one field set only when present.
+        TextIfNotEmpty("COD_P_FORN"),
+        Boolean("PREFERENZIALE"),
+        DateTime("ULTIMO_CARICO"),
+        Copy("COSTO_NETTO"),
+    },
+};
+
+// clang-format on
+
+}  // namespace
+
+void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination) {
+    CopyTables(source, destination, {Magazzino});
+}
+
+void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination) {
+    CopyTables(source, destination, {MagBarcode});
+}
+
+void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination) {
+    CopyTables(source, destination, {DistinteMagazzino});
+}
+
+void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination) {
+    CopyTables(source, destination, {GiornaleMagazzino});
+}
+
+void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination) {
+    CopyTables(source, destination, {LinkMagazzinoFornitori});
+}
+
+}  // namespace QVImport

@@ -1,0 +1,39 @@
+// An Olmero and a Varesko archive in a temporary folder, made from the
+// schemas of tools/schema, as the import dialog finds them:
+// <folder>/Olmero/Olmero.fdb and <folder>/Varesko/Varesko.fdb.
+#pragma once
+
+#include <string>
+
+#include "import/import_run.h"
+#include "tests/support/scratch_folder.h"
+
+namespace importtest {
+
+// The text of a file of the source tree.
+std::string SourceFile(const std::string& relativePath);
+
+class ArchivePair {
+public:
+    // olmeroRows runs after the Olmero schema, vareskoRows after the Varesko
+    // schema; by default Varesko holds the rows of a new installation.
+    explicit ArchivePair(
+        const std::string& olmeroRows,
+        const std::string& vareskoRows = SourceFile("tools/schema/varesko_seed.sql"),
+        const std::string& folderName = "archivi");
+
+    const std::string& OlmeroPath() const { return olmeroPath; }
+    const std::string& VareskoPath() const { return vareskoPath; }
+
+    // Runs an import on the pair with the given connection slots, which keep
+    // the run's connections afterwards.
+    QVImport::EsitoImportazione Import(QVImport::Connessione& dbOlmero,
+                                       QVImport::Connessione& dbVaresko) const;
+
+private:
+    testsupport::ScratchFolder scratch;
+    std::string olmeroPath;
+    std::string vareskoPath;
+};
+
+}  // namespace importtest
