@@ -2,6 +2,7 @@
 // transaction at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,16 @@ public:
     static std::string Int2String(int32_t value, unsigned width);
 
 private:
+    // The transaction a statement runs in: the explicit one while it is
+    // started, otherwise a new automatic one, already started.
+    IBPP::Transaction StatementTransaction();
+    // Commits a statement's transaction unless it is the explicit one.
+    void EndStatement(const IBPP::Transaction& statementTransaction);
+    // Runs one statement. readResult, when given, reads the result before an
+    // automatic transaction is committed.
+    void RunStatement(const std::string& sql, const ParametersPtr& parameters,
+                      const std::function<void(IBPP::IStatement&)>& readResult);
+
     std::string serverName;
     std::string databaseName;
     std::string userName;
