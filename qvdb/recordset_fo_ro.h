@@ -46,6 +46,9 @@ protected:
     std::unique_ptr<DbInterfaceBase> dbInterface;
     RecordsetType kind;
     bool opened = false;
+
+private:
+    bool everOpened = false;  // Field needs a result that was opened once
 };
 
 }  // namespace QVDB

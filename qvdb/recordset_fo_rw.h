@@ -31,7 +31,7 @@ public:
     void ReleaseRowBuffer() override;
 
 protected:
-    void CheckNotDeleted() const;  // "The current row has been deleted ..."
+    void CheckNotDeleted() const;                       // "The current row has been deleted ..."
     void CheckCanStartEdit(const char* message) const;  // open, not deleted, mode None
 
     EditMode editMode = None;
@@ -41,6 +41,10 @@ protected:
     Variant* rowBuffer = nullptr;
 
 private:
+    // Loads the interface's current row into rowBuffer; after the last row
+    // there is nothing to load and the buffer's values carry no meaning.
+    void LoadCurrentRow();
+
     std::unique_ptr<Variant[]> ownedRow;
 };
 

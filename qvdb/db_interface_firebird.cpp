@@ -1,0 +1,246 @@
+#include "qvdb/db_interface_firebird.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "qvdb/client_errors.h"
+#include "qvdb/database_firebird.h"
+
+namespace QVDB {
+
+namespace {
+
+constexpr uint32_t BlobPieceSize = 8192;
+
+bool IsEditableKind(RecordsetType kind) {
+    return kind == FO_RW || kind == FB_RW;
+}
+
+bool SameName(const std::string& wanted, const char* name) {
+    return name != nullptr && wanted == name;
+}
+
+template <typename Value>
+Value GetColumn(const IBPP::IStatement& statement, int column) {
+    Value value{};
+    statement.Get(column, value);
+    return value;
+}
+
+// Loading a column value is not an edit: no old value is saved while it
+// lasts, and the Variant's own setting comes back afterwards.
+class OldValueSuspended {
+public:
+    explicit OldValueSuspended(Variant& target)
+        : target(target), keepOldValue(target.GetKeepOldValue()) {
+        target.SetKeepOldValue(false);
+    }
+    ~OldValueSuspended() { target.SetKeepOldValue(keepOldValue); }
+    OldValueSuspended(const OldValueSuspended&) = delete;
+    OldValueSuspended& operator=(const OldValueSuspended&) = delete;
+
+private:
+    Variant& target;
+    bool keepOldValue;
+};
+
+}  // namespace
+
+DbInterfaceFirebird::DbInterfaceFirebird(DatabaseFirebird* connection) : connection(connection) {}
+
+// The statement goes before the transaction, neither committed: an own
+// transaction still started is rolled back by the client library.
+DbInterfaceFirebird::~DbInterfaceFirebird() = default;
+
+void DbInterfaceFirebird::Open(RecordsetType kind, const std::string& sql,
+                               const ParametersPtr& parameters, const std::string& tableName,
+                               const std::string& primaryKeyName) {
+    if (opened) throw std::runtime_error("Recordset already opened");
+    if (kind < FO_RO || kind > FB_RW) throw std::invalid_argument("Unhandled recordset type");
+    ChooseTransaction(kind);
+    statement = IBPP::StatementFactory(connection->GetDatabase(), transaction);
+    RunQuery(sql, parameters);
+    atEOF = atBOF = !statement->Fetch();
+    if (IsEditableKind(kind)) FindKeyColumn(tableName, primaryKeyName);
+    opened = true;
+}
+
+// Inside the connection's explicit transaction every kind but the repeatable
+// one reads there. Otherwise the interface starts a read-only transaction of
+// its own: a snapshot for the repeatable kind, read committed for the others.
+void DbInterfaceFirebird::ChooseTransaction(RecordsetType kind) {
+    const bool explicitInProgress = connection->IsTransactionStarted();
+    if (kind == RFO_RO && explicitInProgress)
+        throw std::runtime_error(
+            "Unable to open a repeteable forward only recordset inside an expliciti "
+            "transaction");
+    if (explicitInProgress) {
+        transaction = connection->GetTransaction();
+        ownTransaction = false;
+        return;
+    }
+    const IBPP::TIL isolation = kind == RFO_RO ? IBPP::ilConcurrency : IBPP::ilReadCommitted;
+    transaction =
+        IBPP::TransactionFactory(connection->GetDatabase(), IBPP::amRead, isolation, IBPP::lrWait);
+    ownTransaction = true;
+    transaction->Start();
+}
+
+// A null list executes the text directly; any other list, empty or not, goes
+// through a prepared statement.
+void DbInterfaceFirebird::RunQuery(const std::string& sql, const ParametersPtr& parameters) {
+    WrapClientErrors([&] {
+        if (!parameters) {
+            statement->Execute(sql);
+            return;
+        }
+        statement->Prepare(sql);
+        connection->BindParameters(statement, *parameters);
+        statement->Execute();
+    });
+}
+
+// The key must be a result column by its own name or its alias, compared
+// exactly: the write-back statements use the name verbatim.
+void DbInterfaceFirebird::FindKeyColumn(const std::string& table, const std::string& key) {
+    if (table.empty() || key.empty())
+        throw std::invalid_argument(
+            "You must supply tableName and primaryKeyName for a read-write recordset");
+    int keyColumn = 0;
+    for (int column = 1; column <= statement->Columns() && keyColumn == 0; ++column) {
+        if (SameName(key, statement->ColumnName(column)) ||
+            SameName(key, statement->ColumnAlias(column)))
+            keyColumn = column;
+    }
+    if (keyColumn == 0)
+        throw std::invalid_argument(
+            "The resultset does not contain a column named as primaryKeyName");
+    tableName = table;
+    primaryKeyName = key;
+    primaryKeyColumn = keyColumn;
+}
+
+// The connection's explicit transaction belongs to the connection: only an
+// own transaction is committed here.
+void DbInterfaceFirebird::Close() {
+    if (!opened) throw std::runtime_error("Recordset already closed");
+    statement->Close();
+    if (ownTransaction) transaction->Commit();
+    opened = false;
+}
+
+bool DbInterfaceFirebird::MoveNext() {
+    atEOF = !CurrentStatement()->Fetch();
+    return atEOF;
+}
+
+Variant& DbInterfaceFirebird::Field(const std::string& name) {
+    const int column = ColumnIndex(name) + 1;
+    ReadColumn(valueBuffer, column);
+    return valueBuffer;
+}
+
+int DbInterfaceFirebird::ColumnIndex(const std::string& name) {
+    const IBPP::Statement& current = CurrentStatement();
+    return WrapColumnLookup([&] { return current->ColumnNum(name); }, name) - 1;
+}
+
+bool DbInterfaceFirebird::IsEOF() {
+    return atEOF;
+}
+
+bool DbInterfaceFirebird::IsBOF() {
+    return atBOF;
+}
+
+bool DbInterfaceFirebird::IsOpened() {
+    return opened;
+}
+
+int DbInterfaceFirebird::ColumnCount() {
+    if (!opened) throw std::runtime_error("Recordset not opened");
+    return statement->Columns();
+}
+
+void DbInterfaceFirebird::ReadRow(Variant* row) {
+    for (int index = 0; index < ColumnCount(); ++index) {
+        ReadColumn(row[index], index + 1);
+        row[index].ClearModified();
+    }
+}
+
+// Before any Open there is no statement to fetch from or to look columns up in.
+const IBPP::Statement& DbInterfaceFirebird::CurrentStatement() const {
+    if (!statement) throw std::runtime_error("Recordset not opened");
+    return statement;
+}
+
+void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
+    const IBPP::SDT type = statement->ColumnType(column);
+    OldValueSuspended loading(target);
+    if (statement->IsNull(column)) {
+        target.SetNull();
+        return;
+    }
+    const IBPP::IStatement& current = *statement;
+    switch (type) {
+        case IBPP::sdString:
+            target.SetString(GetColumn<std::string>(current, column), false);
+            break;
+        case IBPP::sdSmallint:
+            target.SetShort(GetColumn<int16_t>(current, column));
+            break;
+        case IBPP::sdInteger:
+            target.SetLong(GetColumn<int32_t>(current, column));
+            break;
+        case IBPP::sdLargeint:
+            target.SetLargeInt(GetColumn<int64_t>(current, column));
+            break;
+        case IBPP::sdFloat:
+            target.SetFloat(GetColumn<float>(current, column));
+            break;
+        case IBPP::sdDouble:
+            target.SetDouble(GetColumn<double>(current, column));
+            break;
+        case IBPP::sdTimestamp: {
+            const auto stamp = GetColumn<IBPP::Timestamp>(current, column);
+            target.SetTimestamp(Timestamp(stamp.Year(), stamp.Month(), stamp.Day(), stamp.Hours(),
+                                          stamp.Minutes(), stamp.Seconds(), stamp.SubSeconds()));
+            break;
+        }
+        case IBPP::sdBlob:
+            ReadBlob(target, column);
+            break;
+        case IBPP::sdDate:
+        case IBPP::sdTime:
+        case IBPP::sdArray:
+            // Not read: the target keeps the value it held.
+            break;
+    }
+}
+
+// The whole blob lands in one array of its full size, read in pieces that
+// never reach past its end.
+void DbInterfaceFirebird::ReadBlob(Variant& target, int column) {
+    IBPP::Blob blob = IBPP::BlobFactory(connection->GetDatabase(), transaction);
+    statement->Get(column, blob);
+    blob->Open();
+    int totalSize = 0;
+    int largestSegment = 0;
+    int segments = 0;
+    blob->Info(&totalSize, &largestSegment, &segments);
+    const uint32_t size = totalSize > 0 ? static_cast<uint32_t>(totalSize) : 0;
+    std::unique_ptr<unsigned char[]> bytes(new unsigned char[size]());
+    uint32_t offset = 0;
+    while (offset < size) {
+        const uint32_t wanted = std::min(BlobPieceSize, size - offset);
+        const int count = blob->Read(bytes.get() + offset, static_cast<int>(wanted));
+        if (count <= 0) break;
+        offset += static_cast<uint32_t>(count);
+    }
+    blob->Close();
+    target.SetBlob(bytes.release(), size);
+}
+
+}  // namespace QVDB

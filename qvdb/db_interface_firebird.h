@@ -1,0 +1,75 @@
+// The statement interface on Firebird: runs a recordset's SELECT in a
+// transaction chosen by the recordset kind, fetches one row at a time,
+// converts column values into Variants, and writes rows back through
+// generated INSERT, UPDATE and DELETE statements (write_back.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fbclient/ibpp.h"
+#include "qvdb/db_interface_base.h"
+
+namespace QVDB {
+
+class DatabaseFirebird;
+
+class DbInterfaceFirebird : public DbInterfaceBase {
+public:
+    // The connection must outlive the interface.
+    explicit DbInterfaceFirebird(DatabaseFirebird* connection);
+    ~DbInterfaceFirebird() override;
+
+    void Open(RecordsetType kind, const std::string& sql, const ParametersPtr& parameters,
+              const std::string& tableName, const std::string& primaryKeyName) override;
+    void Close() override;
+    bool MoveNext() override;
+    Variant& Field(const std::string& name) override;
+    int ColumnIndex(const std::string& name) override;
+    bool IsEOF() override;
+    bool IsBOF() override;
+    bool IsOpened() override;
+    int ColumnCount() override;
+    void ReadRow(Variant* row) override;
+    std::string BuildInsertStatement(Variant* row) override;
+    std::string BuildUpdateStatement(Variant* row) override;
+    void InsertRow(Variant* row) override;
+    void UpdateRow(Variant* row) override;
+    void DeleteRow(Variant* row) override;
+
+private:
+    // Bytes held by a vtBlob Variant of a row; owns nothing.
+    using BlobValue = std::pair<const unsigned char*, uint32_t>;
+    using BlobValues = std::vector<BlobValue>;
+
+    void ChooseTransaction(RecordsetType kind);
+    void RunQuery(const std::string& sql, const ParametersPtr& parameters);
+    void FindKeyColumn(const std::string& tableName, const std::string& primaryKeyName);
+    const IBPP::Statement& CurrentStatement() const;
+    void ReadColumn(Variant& target, int column);
+    void ReadBlob(Variant& target, int column);
+
+    std::string ColumnName(int index) const;  // own name of the column at 0-based index
+    const Variant& KeyValue(const Variant* row);
+    BlobValues CollectBinaryValues(const Variant* row, bool modifiedOnly);
+    void ExecuteWrite(const std::string& sql, const BlobValues& blobValues);
+    IBPP::Blob WriteBlob(const IBPP::Transaction& writeTransaction, const BlobValue& value);
+
+    IBPP::Transaction transaction;
+    IBPP::Statement statement;
+    DatabaseFirebird* connection;
+    bool atEOF = true;
+    bool atBOF = true;
+    Variant valueBuffer;
+    std::string tableName;
+    std::string primaryKeyName;
+    int primaryKeyColumn = 0;  // 1-based
+    bool opened = false;
+    // Whether transaction is the interface's own, which Close commits, rather
+    // than the connection's explicit one.
+    bool ownTransaction = false;
+};
+
+}  // namespace QVDB

@@ -1,0 +1,106 @@
+// A database copied for each test, a connection to it, and the recordsets and
+// statement interfaces made on that connection.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "qvdb/database_firebird.h"
+#include "qvdb/db_interface_firebird.h"
+#include "qvdb/recordset_base.h"
+#include "tests/database/database_template.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_database.h"
+
+namespace recordsettest {
+
+// T has rows K = 1 to 6; C has a default that shows whether an INSERT left it
+// out. TYPES holds one row with a value of every column type and one with
+// NULLs. BLOBS has one row, K = 1. FROZEN refuses every UPDATE. SOURCE has 3000 rows for copying
+// into DEST.
+const char* const Schema = R"(
+CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, A INTEGER, B VARCHAR(20),
+                C VARCHAR(20) DEFAULT 'dflt');
+CREATE TABLE EMPTY_T (K INTEGER NOT NULL PRIMARY KEY, A VARCHAR(20));
+CREATE TABLE TYPES (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(20), SM SMALLINT, I INTEGER,
+                    L BIGINT, F FLOAT, D DOUBLE PRECISION, TS TIMESTAMP, DT DATE, TM TIME,
+                    BL BLOB SUB_TYPE 0);
+CREATE TABLE BLOBS (K INTEGER NOT NULL PRIMARY KEY, DATA1 BLOB SUB_TYPE 0,
+                    DATA2 BLOB SUB_TYPE 0, NOTE VARCHAR(20));
+CREATE TABLE POSITIVE (K INTEGER NOT NULL PRIMARY KEY, QTY INTEGER CHECK (QTY >= 0),
+                       NOTE VARCHAR(20));
+CREATE TABLE FROZEN (K INTEGER NOT NULL PRIMARY KEY, A INTEGER);
+CREATE EXCEPTION E_FROZEN 'rows of FROZEN never change';
+CREATE TABLE SOURCE (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40), PRICE DOUBLE PRECISION,
+                     STAMP TIMESTAMP, ACTIVE SMALLINT);
+CREATE TABLE DEST (ID INTEGER NOT NULL PRIMARY KEY, DESCR VARCHAR(40), PRICE DOUBLE PRECISION,
+                   CREATED TIMESTAMP, FLAG CHAR(1), NOTE VARCHAR(20) DEFAULT 'new');
+SET TERM ^;
+CREATE TRIGGER FROZEN_BU FOR FROZEN BEFORE UPDATE AS BEGIN EXCEPTION E_FROZEN; END^
+EXECUTE BLOCK AS
+DECLARE I INTEGER = 1;
+BEGIN
+  WHILE (I <= 3000) DO
+  BEGIN
+    INSERT INTO SOURCE VALUES (:I, 'item ' || :I, :I / 4.0,
+                               DATEADD(:I MINUTE TO TIMESTAMP '2024-01-01 00:00:00'),
+                               MOD(:I, 2));
+    I = I + 1;
+  END
+END^
+SET TERM ;^
+INSERT INTO T VALUES (1, 10, 'one', 'c1');
+INSERT INTO T VALUES (2, 20, 'two', NULL);
+INSERT INTO T VALUES (3, 30, 'three', 'c3');
+INSERT INTO T VALUES (4, 40, 'four', 'c4');
+INSERT INTO T VALUES (5, 50, 'five', 'c5');
+INSERT INTO T VALUES (6, 60, 'six', 'c6');
+INSERT INTO TYPES VALUES (1, 'text', -12, 123456, 9007199254740993, 1.5, 2.25,
+                          '2024-03-05 07:08:09.0012', '2024-03-05', '07:08:09', 'bytes');
+INSERT INTO TYPES (ID) VALUES (2);
+INSERT INTO BLOBS (K, DATA1, NOTE) VALUES (1, 'abc', 'n');
+INSERT INTO POSITIVE VALUES (1, 5, 'five');
+INSERT INTO FROZEN VALUES (1, 1);
+)";
+
+// Each test works on its own copy of a database holding Schema, through one
+// connected connection.
+class RecordsetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static testsupport::DatabaseTemplate schema(Schema);
+        schema.CopyTo(path);
+        connection = Connected();
+    }
+
+    std::shared_ptr<QVDB::DatabaseFirebird> Connected() const {
+        auto made = QVDB::CreateFirebirdDatabase("", path, testsupport::TestUser,
+                                                 testsupport::TestPassword, "");
+        made->Connect();
+        return made;
+    }
+
+    std::shared_ptr<QVDB::RecordsetBase> Opened(QVDB::RecordsetType kind, const std::string& sql,
+                                                const std::string& table = "",
+                                                const std::string& key = "") const {
+        auto recordset = connection->CreateRecordset(kind);
+        recordset->Open(sql, table, key);
+        return recordset;
+    }
+
+    std::unique_ptr<QVDB::DbInterfaceFirebird> Interface() const {
+        return std::make_unique<QVDB::DbInterfaceFirebird>(connection.get());
+    }
+
+    int Count(const std::string& from) const {
+        return Connected()->ExecuteScalarLong("SELECT COUNT(*) FROM " + from);
+    }
+
+    testsupport::ScratchFolder folder;
+    const std::string path = folder.File("test.fdb");
+    std::shared_ptr<QVDB::DatabaseFirebird> connection;
+};
+
+}  // namespace recordsettest

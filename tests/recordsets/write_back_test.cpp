@@ -1,0 +1,242 @@
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "qvdb/variant.h"
+#include "tests/database/expect_failure.h"
+#include "tests/recordsets/recordset_fixture.h"
+
+using QVDB::DbInterfaceFirebird;
+using QVDB::Variant;
+using recordsettest::RecordsetTest;
+
+namespace {
+
+unsigned char* CopyOf(const std::string& bytes) {
+    auto* copy = new unsigned char[bytes.size()];
+    std::memcpy(copy, bytes.data(), bytes.size());
+    return copy;
+}
+
+std::string BytesOf(const Variant& value) {
+    const unsigned char* data = nullptr;
+    uint32_t length = 0;
+    value.GetAsBlob(data, length);
+    return std::string(reinterpret_cast<const char*>(data), length);
+}
+
+// Bytes that differ from one position and one size to the next.
+std::string Pattern(std::size_t size, int seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 31 + seed) & 0xFF);
+    return bytes;
+}
+
+// A row of an editable result as the interface reads it.
+struct ReadRow {
+    std::unique_ptr<DbInterfaceFirebird> dbInterface;
+    std::unique_ptr<Variant[]> row;
+};
+
+// A new row: every column NULL and not modified.
+void MakeNew(Variant* row, int columns) {
+    for (int index = 0; index < columns; ++index) {
+        row[index].SetNull();
+        row[index].ClearModified();
+    }
+}
+
+}  // namespace
+
+class WriteBackTest : public RecordsetTest {
+protected:
+    ReadRow Read(const std::string& sql, const std::string& table, const std::string& key) {
+        ReadRow read{Interface(), nullptr};
+        read.dbInterface->Open(QVDB::FO_RW, sql, std::make_shared<QVDB::ParametersImpl>(), table,
+                               key);
+        read.row = std::make_unique<Variant[]>(read.dbInterface->ColumnCount());
+        if (!read.dbInterface->IsEOF()) read.dbInterface->ReadRow(read.row.get());
+        return read;
+    }
+};
+
+TEST_F(WriteBackTest, StatementsAreComposedWithLiterals) {
+    const char* const RowOfT = "SELECT K, A, B, C FROM T WHERE K = 5";
+    const char* const RowOfBlobs = "SELECT K, DATA1, DATA2, NOTE FROM BLOBS WHERE K = 1";
+    const char* const NoRowOfBlobs = "SELECT K, DATA1, DATA2, NOTE FROM BLOBS WHERE K = 0";
+    const struct {
+        const char* name;
+        const char* sql;
+        const char* table;
+        bool insert;
+        std::function<void(Variant*)> change;
+        const char* statement;
+    } cases[] = {
+        {"new row with two values", RowOfT, "T", true,
+         [](Variant* row) {
+             MakeNew(row, 4);
+             row[1].SetLong(1);
+             row[2].SetString("x", false);
+         },
+         "INSERT INTO T (A, B) VALUES (1, 'x')"},
+        {"new row of NULLs", RowOfT, "T", true, [](Variant* row) { MakeNew(row, 4); }, ""},
+        {"row as read: every value that is not NULL", RowOfT, "T", true, [](Variant*) {},
+         "INSERT INTO T (K, A, B, C) VALUES (5, 50, 'five', 'c5')"},
+        {"new row with two buffers", NoRowOfBlobs, "BLOBS", true,
+         [](Variant* row) {
+             row[0].SetLong(2);
+             row[1].SetBlob(CopyOf("first"), 5);
+             row[2].SetBlob(CopyOf("second"), 6);
+         },
+         "INSERT INTO BLOBS (K, DATA1, DATA2) VALUES (2, ?, ?)"},
+        {"one column set to NULL", RowOfT, "T", false, [](Variant* row) { row[3].SetNull(); },
+         "UPDATE T SET C = NULL WHERE K = 5"},
+        {"key changed", RowOfT, "T", false, [](Variant* row) { row[0].SetLong(6); },
+         "UPDATE T SET K = 6 WHERE K = 5"},
+        {"two columns, in column order", RowOfT, "T", false,
+         [](Variant* row) {
+             row[2].SetString("l'acqua", false);
+             row[1].SetLong(7);
+         },
+         "UPDATE T SET A = 7, B = 'l''acqua' WHERE K = 5"},
+        {"nothing modified", RowOfT, "T", false, [](Variant*) {}, ""},
+        {"value set back to what was read", RowOfT, "T", false,
+         [](Variant* row) { row[1].SetLong(50); }, ""},
+        {"unmodified buffer is not assigned", RowOfBlobs, "BLOBS", false,
+         [](Variant* row) { row[3].SetString("m", false); },
+         "UPDATE BLOBS SET NOTE = 'm' WHERE K = 1"},
+        {"modified buffer is a marker", RowOfBlobs, "BLOBS", false,
+         [](Variant* row) { row[1].SetBlob(CopyOf("new"), 3); },
+         "UPDATE BLOBS SET DATA1 = ? WHERE K = 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadRow read = Read(c.sql, c.table, "K");
+        c.change(read.row.get());
+        const std::string statement = c.insert
+                                          ? read.dbInterface->BuildInsertStatement(read.row.get())
+                                          : read.dbInterface->BuildUpdateStatement(read.row.get());
+        EXPECT_EQ(statement, c.statement);
+    }
+}
+
+TEST_F(WriteBackTest, InsertWritesTheValuesAndClearsTheFlags) {
+    ReadRow read = Read("SELECT K, A, B, C FROM T WHERE K = 0", "T", "K");
+    Variant* row = read.row.get();
+    row[0].SetLong(10);
+    row[2].SetString("ten", false);
+    read.dbInterface->InsertRow(row);
+    for (int index = 0; index < 4; ++index) EXPECT_FALSE(row[index].IsModified()) << index;
+    EXPECT_EQ(row[0].GetAsLong(), 10);
+    EXPECT_EQ(connection->ExecuteScalarString(
+                  "SELECT B || '/' || COALESCE(A, 0) || '/' || C FROM T WHERE K = 10"),
+              "ten/0/dflt");
+}
+
+TEST_F(WriteBackTest, UpdateMatchingNoRowSucceeds) {
+    ReadRow read = Read("SELECT K, A FROM T WHERE K = 5", "T", "K");
+    connection->Execute("DELETE FROM T WHERE K = 5");
+    read.row[1].SetLong(99);
+    read.dbInterface->UpdateRow(read.row.get());
+    EXPECT_FALSE(read.row[1].IsModified());
+    EXPECT_EQ(Count("T WHERE A = 99"), 0);
+}
+
+// The DELETE addresses the key as it stands, an unwritten edit included.
+TEST_F(WriteBackTest, DeleteUsesTheEditedKey) {
+    ReadRow read = Read("SELECT K, A FROM T WHERE K = 5", "T", "K");
+    read.row[0].SetLong(6);
+    read.dbInterface->DeleteRow(read.row.get());
+    EXPECT_TRUE(read.row[0].IsModified());
+    EXPECT_EQ(Count("T WHERE K = 5"), 1);
+    EXPECT_EQ(Count("T WHERE K = 6"), 0);
+}
+
+TEST_F(WriteBackTest, FailedInsertWithoutExplicitTransactionLeavesNothing) {
+    ReadRow read = Read("SELECT K, DATA1, NOTE FROM BLOBS WHERE K = 0", "BLOBS", "K");
+    Variant* row = read.row.get();
+    row[0].SetLong(1);
+    row[1].SetBlob(CopyOf("duplicate"), 9);
+    EXPECT_EQ(CatchDataError([&] { read.dbInterface->InsertRow(row); }).GetErrorType(),
+              detDuplicateKey);
+    EXPECT_TRUE(row[0].IsModified());
+    EXPECT_EQ(Count("BLOBS"), 1);
+    EXPECT_EQ(connection->ExecuteScalarString("SELECT NOTE FROM BLOBS WHERE K = 1"), "n");
+
+    row[0].SetLong(2);
+    read.dbInterface->InsertRow(row);
+    EXPECT_EQ(Count("BLOBS"), 2);
+}
+
+TEST_F(WriteBackTest, FailedInsertLeavesTheExplicitTransactionActive) {
+    connection->BeginTransaction();
+    ReadRow read = Read("SELECT K FROM EMPTY_T", "EMPTY_T", "K");
+    read.row[0].SetLong(1);
+    read.dbInterface->InsertRow(read.row.get());
+    EXPECT_EQ(Count("EMPTY_T"), 0);
+    EXPECT_EQ(CatchDataError([&] { read.dbInterface->InsertRow(read.row.get()); }).GetErrorType(),
+              detDuplicateKey);
+    EXPECT_TRUE(connection->IsTransactionStarted());
+    read.dbInterface->Close();
+    connection->Commit();
+    EXPECT_EQ(Count("EMPTY_T"), 1);
+}
+
+// After a refused UPDATE the row shows the values read, none of them modified.
+TEST_F(WriteBackTest, FailedUpdateRestoresTheReadValues) {
+    ReadRow read = Read("SELECT K, QTY, NOTE FROM POSITIVE WHERE K = 1", "POSITIVE", "K");
+    Variant* row = read.row.get();
+    row[1].SetLong(-1);
+    row[2].SetString("changed", false);
+    EXPECT_EQ(CatchDataError([&] { read.dbInterface->UpdateRow(row); }).GetErrorType(),
+              detCheckConstraint);
+    EXPECT_EQ(row[1].GetAsLong(), 5);
+    EXPECT_EQ(row[2].GetAsString(), "five");
+    for (int index = 0; index < 3; ++index) EXPECT_FALSE(row[index].IsModified()) << index;
+    EXPECT_EQ(Count("POSITIVE WHERE QTY = 5 AND NOTE = 'five'"), 1);
+}
+
+// Buffers of every size come back byte for byte, each in its own column.
+TEST_F(WriteBackTest, BuffersRoundTripThroughTheDatabase) {
+    const std::size_t sizes[] = {0, 1, 8191, 8192, 8193, 3 * 1024 * 1024 + 17};
+    const auto writer = Opened(QVDB::FO_RW, "SELECT K, DATA1, DATA2 FROM BLOBS", "BLOBS", "K");
+    int key = 10;
+    for (std::size_t size : sizes) {
+        writer->AddNew();
+        writer->Field("K").SetLong(key++);
+        const std::string first = Pattern(size, 1);
+        const std::string second = Pattern(size + 3, 2);
+        writer->Field("DATA1").SetBlob(CopyOf(first), static_cast<uint32_t>(first.size()));
+        writer->Field("DATA2").SetBlob(CopyOf(second), static_cast<uint32_t>(second.size()));
+        writer->Update();
+    }
+    writer->Close();
+
+    const auto reader =
+        Opened(QVDB::FO_RO, "SELECT DATA1, DATA2 FROM BLOBS WHERE K >= 10 ORDER BY K");
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        ASSERT_FALSE(reader->IsEOF());
+        EXPECT_TRUE(BytesOf(reader->Field("DATA1")) == Pattern(size, 1));
+        EXPECT_TRUE(BytesOf(reader->Field("DATA2")) == Pattern(size + 3, 2));
+        reader->MoveNext();
+    }
+    EXPECT_TRUE(reader->IsEOF());
+}
+
+// Only the modified buffer is written by an UPDATE; the other keeps its bytes.
+TEST_F(WriteBackTest, UpdateWritesOnlyTheModifiedBuffer) {
+    const auto writer =
+        Opened(QVDB::FO_RW, "SELECT K, DATA1, DATA2 FROM BLOBS WHERE K = 1", "BLOBS", "K");
+    writer->Edit();
+    writer->Field("DATA2").SetBlob(CopyOf("written"), 7);
+    writer->Update();
+    writer->Close();
+    const auto reader = Opened(QVDB::FO_RO, "SELECT DATA1, DATA2 FROM BLOBS WHERE K = 1");
+    EXPECT_EQ(BytesOf(reader->Field("DATA1")), "abc");
+    EXPECT_EQ(BytesOf(reader->Field("DATA2")), "written");
+}
