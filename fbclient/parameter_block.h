@@ -3,6 +3,7 @@
 // tagged items.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     // too long for its length prefix.
     explicit ParameterBlock(const char* origin) : origin(origin) {}
 
-    void AddTag(char tag) { bytes.push_back(tag); }
+    void AddTag(char tag) { Append(&tag, 1); }
     // tag, one length byte, the text (at most 255 bytes).
     void AddString(char tag, const std::string& value);
     // tag, two length bytes (little-endian), the text: service actions.
@@ -24,6 +25,9 @@ public:
     short Size() const { return static_cast<short>(bytes.size()); }
 
 private:
+    // The client library takes block lengths as 16-bit signed integers.
+    void Append(const char* data, std::size_t size);
+
     const char* origin;
     std::vector<char> bytes;
 };

@@ -71,10 +71,12 @@ public:
         const char* origin = "Service::Wait";
         RequireConnected(origin);
         // Asking for the next output line blocks until the task writes one
-        // or ends; an empty line means it has ended. A failure of the task
-        // comes back in the status vector of the query.
-        while (!NextLine(origin).empty()) {
-        }
+        // or ends; an empty line means it has ended, which the running flag
+        // confirms. A failure of the task comes back in the status vector.
+        do {
+            while (!NextLine(origin).empty()) {
+            }
+        } while (Running(origin));
     }
 
 private:
@@ -82,19 +84,28 @@ private:
         if (!Connected()) throw LogicException(origin, "The service manager is not connected");
     }
 
-    std::string NextLine(const char* origin) {
-        const char item = isc_info_svc_line;
-        char answer[1024] = {};
+    // Sends one query item and returns the answer, which starts with it.
+    void Query(char item, char* answer, unsigned short size, const char* origin) {
         StatusVector status;
-        isc_service_query(status.Get(), &handle, nullptr, 0, nullptr, 1, &item, sizeof answer,
-                          answer);
+        isc_service_query(status.Get(), &handle, nullptr, 0, nullptr, 1, &item, size, answer);
         status.Check(origin);
-        if (answer[0] != isc_info_svc_line)
+        if (answer[0] != item)
             throw LogicException(origin, "Unexpected answer from the service manager");
+    }
+
+    std::string NextLine(const char* origin) {
+        char answer[1024] = {};
+        Query(isc_info_svc_line, answer, sizeof answer, origin);
         const auto length = static_cast<unsigned short>(isc_vax_integer(answer + 1, 2));
         if (length > sizeof answer - 3)
             throw LogicException(origin, "Unexpected answer from the service manager");
         return std::string(answer + 3, length);
+    }
+
+    bool Running(const char* origin) {
+        char answer[16] = {};
+        Query(isc_info_svc_running, answer, sizeof answer, origin);
+        return isc_vax_integer(answer + 1, 4) != 0;
     }
 
     std::string server, user, password;

@@ -90,8 +90,8 @@ void StatementImpl::Prepare(const std::string& sql) {
     const char* origin = "Statement::Prepare";
     isc_tr_handle* tr = work.Handle(origin);
     isc_db_handle* db = attachment.Handle(origin);
-    Close();
-    prepared = hasRow = false;
+    DiscardCursor();
+    prepared = false;
     type = stUnknown;
     StatusVector status;
     if (handle == 0) {
@@ -157,8 +157,7 @@ void StatementImpl::Execute() {
     if (type == stUnsupported)
         throw LogicException(origin, "Statements of this kind are not supported by this interface");
     RequireAllParametersSet();
-    Close();
-    hasRow = false;
+    DiscardCursor();
     XSQLDA* input = parameters.Count() > 0 ? parameters.Get() : nullptr;
     StatusVector status;
     if (type == stExecProcedure && columns.Count() > 0) {
@@ -177,11 +176,11 @@ bool StatementImpl::Fetch() {
     const char* origin = "Statement::Fetch";
     if (!cursorOpen) throw LogicException(origin, "No open cursor: execute a SELECT first");
     if (pastEnd) throw LogicException(origin, "Fetch after the end of the rows");
+    hasRow = false;
     StatusVector status;
     const ISC_STATUS result = isc_dsql_fetch(status.Get(), &handle, Dialect, columns.Get());
     if (result == 100) {
         pastEnd = true;
-        hasRow = false;
         return false;
     }
     status.Check(origin);
@@ -195,6 +194,16 @@ void StatementImpl::Close() {
     StatusVector status;
     isc_dsql_free_statement(status.Get(), &handle, DSQL_close);
     status.Check("Statement::Close");
+}
+
+void StatementImpl::DiscardCursor() noexcept {
+    // Before a new prepare or execute: the cursor goes whatever state the
+    // engine left it in (a failed fetch may have closed it already).
+    if (cursorOpen) {
+        StatusVector status;
+        isc_dsql_free_statement(status.Get(), &handle, DSQL_close);
+    }
+    cursorOpen = pastEnd = hasRow = false;
 }
 
 void StatementImpl::RequirePrepared(const char* origin) const {

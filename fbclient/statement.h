@@ -66,6 +66,7 @@ private:
     void RequirePrepared(const char* origin) const;
     void RequireAllParametersSet() const;
     void Drop() noexcept;
+    void DiscardCursor() noexcept;
 
     // Binds param (1-based) as a value of the given engine type, scale 0,
     // copying size bytes from data.

@@ -27,6 +27,21 @@ TEST_F(EngineTest, KeepsItsConnectionParameters) {
     EXPECT_FALSE(other->Connected());
 }
 
+TEST_F(EngineTest, AsksTheEngineForTheCharacterSet) {
+    const std::pair<const char*, int> cases[] = {{"", 0}, {"WIN1252", 53}, {"UTF8", 4}};
+    db->Disconnect();
+    for (const auto& [charset, id] : cases) {
+        db = IBPP::DatabaseFactory("", path, testsupport::TestUser, testsupport::TestPassword, "",
+                                   charset, "");
+        db->Connect();
+        EXPECT_EQ(QueryInteger("SELECT MON$CHARACTER_SET_ID FROM MON$ATTACHMENTS"
+                               " WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
+                  id)
+            << charset;
+        db->Disconnect();
+    }
+}
+
 struct RefusedConnection {
     const char* server;
     const char* file;  // inside the scratch folder
