@@ -14,8 +14,8 @@ public:
     Recordset_FB_RW(RecordsetType kind, std::unique_ptr<DbInterfaceBase> dbInterface);
     ~Recordset_FB_RW() override;
 
-    using RecordsetBase::Field;
     using Recordset_FO_RW::Open;
+    using RecordsetBase::Field;
     void Open(const std::string& sql, ParametersPtr parameters, const std::string& tableName,
               const std::string& primaryKeyName) override;
     bool IsEOF() override;
@@ -34,17 +34,33 @@ public:
     void Update() override;
     void CancelUpdate() override;
     void ReleaseRowBuffer() override;
-
-    // (further private members and helpers: owned by the implementation)
+    // The inherited forms, guarded: here there may be no current row.
+    void Edit() override;
+    void Delete() override;
+    Variant& Field(const std::string& name) override;
 
 private:
     using Row = std::unique_ptr<Variant[]>;
+
+    Row NewRow() const;
+    void CheckHasCurrentRow() const;
+    bool FetchRow();
+    bool Reach(int target);
+    void ShowRowAt(int target);
+    void DropPendingRow();
+    void DiscardPendingRow();
+    void RemoveCachedRow(int index);
+    Variant* DeletedRow() const;
+    void RemoveDeletedRow(Variant* removed);
+
     std::deque<Row> cache;  // fetched rows at the back, inserted rows at the front
     int cachedRowCount = 0;
     int position = -1;
     std::deque<int> savedPositions;
-    bool atEOF = false;
-    bool atBOF = false;
+    // A recordset that has never been opened, or has been closed, answers as
+    // an empty one, so that no move reaches for a row or a closed cursor.
+    bool atEOF = true;
+    bool atBOF = true;
     bool fullyFetched = false;
     Row pendingRow;  // the new row while Adding
 };
