@@ -10,6 +10,7 @@
 #include "tests/import/archive_pair.h"
 #include "tests/import/expected_destination.h"
 #include "tests/support/test_database.h"
+#include "tools/genera_archivi_campione/riempimento_olmero.h"
 
 namespace importtest {
 namespace {
@@ -19,13 +20,14 @@ using QVImport::EsitoImportazione;
 
 struct SourceCase {
     const char* name;
-    std::function<std::string()> olmeroRows;
+    std::function<void(const std::string& olmeroPath)> fill;  // the Olmero schema is there
 };
 
 class CompleteImport : public testing::TestWithParam<SourceCase> {};
 
 TEST_P(CompleteImport, MakesOfEveryDestinationTableWhatTheRulesMakeOfTheSource) {
-    const ArchivePair archives(GetParam().olmeroRows());
+    const ArchivePair archives("");
+    GetParam().fill(archives.OlmeroPath());
     const ArchiveContent source = ReadArchive(archives.OlmeroPath());
     const ArchiveContent before = ReadArchive(archives.VareskoPath());
     Connessione dbOlmero, dbVaresko;
@@ -49,8 +51,18 @@ TEST_P(CompleteImport, MakesOfEveryDestinationTableWhatTheRulesMakeOfTheSource) 
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, CompleteImport,
-    testing::Values(SourceCase{"Casi", [] { return SourceFile("tests/import/olmero_casi.sql"); }},
-                    SourceCase{"Vuoto", [] { return std::string(); }}),
+    testing::Values(SourceCase{"Casi",
+                               [](const std::string& path) {
+                                   testsupport::RunIsql(path,
+                                                        SourceFile("tests/import/olmero_casi.sql"));
+                               }},
+                    SourceCase{"Vuoto", [](const std::string&) {}},
+                    SourceCase{"Campione",
+                               [](const std::string& path) {
+                                   campione::RiempiOlmero(path, campione::Quantita::Piccola(),
+                                                          testsupport::TestUser,
+                                                          testsupport::TestPassword);
+                               }}),
     [](const testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
