@@ -61,23 +61,23 @@ StatementImpl::StatementImpl(Database database, Transaction transaction)
 }
 
 StatementImpl::~StatementImpl() {
-    Drop();
+    StatusVector ignored;
+    Release(ignored);
     work.RemoveEndListener(this);
     attachment.RemoveDetachListener(this);
 }
 
-void StatementImpl::Drop() noexcept {
-    if (handle != 0) {
-        StatusVector status;
-        isc_dsql_free_statement(status.Get(), &handle, DSQL_drop);
-        handle = 0;
-    }
+void StatementImpl::Release(StatusVector& status) noexcept {
+    if (handle != 0) isc_dsql_free_statement(status.Get(), &handle, DSQL_drop);
+    // Even when the engine refused, the handle is not used again.
+    handle = 0;
     prepared = cursorOpen = pastEnd = hasRow = false;
     type = stUnknown;
 }
 
 void StatementImpl::BeforeDetach() {
-    Drop();
+    StatusVector ignored;
+    Release(ignored);
 }
 
 void StatementImpl::AfterTransactionEnd() noexcept {
@@ -189,10 +189,8 @@ bool StatementImpl::Fetch() {
 }
 
 void StatementImpl::Close() {
-    if (!cursorOpen) return;
-    cursorOpen = pastEnd = hasRow = false;
     StatusVector status;
-    isc_dsql_free_statement(status.Get(), &handle, DSQL_close);
+    Release(status);
     status.Check("Statement::Close");
 }
 

@@ -28,6 +28,9 @@ public:
     void Execute(const std::string& sql) override;
     void Execute() override;
     bool Fetch() override;
+    // Releases the engine statement with its cursor and its description: the
+    // object must be prepared again before the next Execute. Closing a
+    // statement that holds nothing does nothing.
     void Close() override;
     STT Type() const override { return type; }
 
@@ -65,7 +68,9 @@ private:
     STT QueryType(const char* origin);
     void RequirePrepared(const char* origin) const;
     void RequireAllParametersSet() const;
-    void Drop() noexcept;
+    // Frees the engine statement and its cursor; the status tells whether the
+    // engine agreed.
+    void Release(StatusVector& status) noexcept;
     void DiscardCursor() noexcept;
 
     // Binds param (1-based) as a value of the given engine type, scale 0,

@@ -135,13 +135,15 @@ TEST_F(StatementTest, SyntaxErrorIsReportedByPrepare) {
     EXPECT_FALSE(st->Fetch());
 }
 
-TEST_F(StatementTest, CloseEndsTheCursorAndMayBeRepeated) {
+TEST_F(StatementTest, CloseReleasesTheStatement) {
     RunHere("INSERT INTO ITEMS (ID) VALUES (1)");
     st->Execute("SELECT ID FROM ITEMS");
     st->Close();
-    st->Close();
+    st->Close();  // nothing left to release
     EXPECT_THROW(st->Fetch(), IBPP::LogicException);
-    st->Execute();
+    EXPECT_THROW(st->ColumnNum("ID"), IBPP::LogicException);
+    EXPECT_THROW(st->Execute(), IBPP::LogicException);
+    st->Execute("SELECT ID FROM ITEMS");  // prepared again
     EXPECT_TRUE(st->Fetch());
 }
 
