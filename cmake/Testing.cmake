@@ -3,6 +3,9 @@
 #            at exit in such a process, so leak detection is off for it; the
 #            tests that never touch the engine keep it on.
 #   DISPLAY: the test opens windows and needs an X display (Xvfb in ./test.sh).
+#            GTK's accessibility bridge is off, and LeakSanitizer ignores the
+#            caches that fontconfig and D-Bus keep for the life of a process
+#            (cmake/display_leaks.supp).
 function(qv_add_test name)
   cmake_parse_arguments(T "ENGINE;DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -15,6 +18,10 @@ function(qv_add_test name)
   set(env "ISC_USER=QUORVEL" "ISC_PASSWORD=lamdo")
   if(T_ENGINE)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  if(T_DISPLAY)
+    list(APPEND env "NO_AT_BRIDGE=1"
+         "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/display_leaks.supp")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

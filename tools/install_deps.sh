@@ -8,7 +8,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils libx11-dev
 )
 
 missing=()

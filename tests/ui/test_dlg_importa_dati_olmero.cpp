@@ -1,0 +1,240 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dirdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/support/scratch_folder.h"
+#include "tests/ui/ambiente.h"
+#include "tests/ui/finestre_attese.h"
+#include "ui/dlg_importa_dati_olmero.h"
+
+namespace {
+
+const int IdSfogliaOlmero = 10002;
+const int IdSfogliaVaresko = 10003;
+const int IdProcedi = 10004;
+
+// A dialog created as the application creates it, with HOME pointing at a
+// folder of the test so that the user's own settings play no part.
+class DialogoImportazione : public testing::Test {
+protected:
+    void SetUp() override { CreaDialogo(); }
+    void TearDown() override { delete dialogo; }
+
+    void CreaDialogo() {
+        delete dialogo;
+        dialogo = new CDlgImportadatiOlmero(
+            nullptr, 10000, "Importa dati Olmero", wxDefaultPosition, wxSize(400, 300),
+            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    }
+
+    void Premi(int id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(dialogo->FindWindow(id));
+        dialogo->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+    }
+
+    testsupport::ScratchFolder casa;
+    VariabileAmbiente home{"HOME", casa.Path()};
+    CDlgImportadatiOlmero* dialogo = nullptr;
+};
+
+std::vector<wxString> TestiStatici(wxWindow* finestra) {
+    std::vector<wxString> testi;
+    for (wxWindow* figlio : finestra->GetChildren()) {
+        if (auto* testo = dynamic_cast<wxStaticText*>(figlio)) testi.push_back(testo->GetLabel());
+    }
+    return testi;
+}
+
+TEST_F(DialogoImportazione, ShowsTheTextsWithTheirAccentedLetters) {
+    const std::vector<wxString> attesi = {
+        wxString::FromUTF8(
+            "Questo programma trasferirà il contenuto degli archivi da Olmero a Varesko."),
+        "Verranno trasferiti: Clienti, Fornitori e Magazzino.",
+        wxString::FromUTF8("Questa è la cartella in cui risultano installati gli archivi di "
+                           "Olmero:\nè possibile modificarla ma solitamente questo non è "
+                           "necessario."),
+        wxString::FromUTF8("Questa è la cartella in cui risultano installati gli archivi di "
+                           "Varesko:\nè possibile modificarla ma solitamente questo non è "
+                           "necessario."),
+    };
+    EXPECT_EQ(TestiStatici(dialogo), attesi);
+    EXPECT_EQ(dialogo->m_btnProcedi->GetLabel(), "Procedi");
+    EXPECT_EQ(dialogo->m_btnProcedi->GetId(), IdProcedi);
+}
+
+TEST_F(DialogoImportazione, BrowseButtonsAreSquareAndProcediHasTheFocus) {
+    for (int id : {IdSfogliaOlmero, IdSfogliaVaresko}) {
+        const wxSize dimensione = dialogo->FindWindow(id)->GetSize();
+        EXPECT_GT(dimensione.y, 0);
+        EXPECT_EQ(dimensione.x, dimensione.y) << "button " << id;
+    }
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(dialogo->m_btnProcedi));
+}
+
+TEST_F(DialogoImportazione, ProposesTheFoldersOfEachProductsSettings) {
+    EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), "");
+    EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), "");
+
+    ScriviFile(casa.File(".Olmero"), "[Personalizzazione/Generale]\nPath archivi=/dati/olmero\n");
+    ScriviFile(casa.File(".Varesko"), "[Personalizzazione/Generale]\nPath archivi=/dati/varesko\n");
+    CreaDialogo();
+    EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), "/dati/olmero");
+    EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), "/dati/varesko");
+}
+
+#ifdef __WXGTK__
+// The native GTK picker keeps its folder in its own widget, and takes it
+// there once the toolkit has run the query it starts. GTK is loaded with the
+// toolkit; its headers are not needed for this one call.
+wxString CartellaIniziale(wxDirDialog* scelta) {
+    using CartellaCorrente = char* (*)(void*);
+    using Libera = void (*)(void*);
+    const auto cartellaCorrente = reinterpret_cast<CartellaCorrente>(
+        dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_folder"));
+    const auto libera = reinterpret_cast<Libera>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (!cartellaCorrente || !libera) return "(GTK not found)";
+    char* cartella = nullptr;
+    for (int attesa = 0; attesa < 5000 && !cartella; ++attesa) {
+        wxTheApp->Yield(true);
+        cartella = cartellaCorrente(scelta->GetHandle());
+        if (!cartella) wxMilliSleep(1);
+    }
+    const wxString testo = wxString::FromUTF8(cartella ? cartella : "");
+    libera(cartella);
+    return testo;
+}
+#else
+wxString CartellaIniziale(wxDirDialog* scelta) {
+    return scelta->GetPath();
+}
+#endif
+
+// A folder picker that checks how it was opened and answers as the user
+// would: on confirmation it holds the chosen folder.
+class SceltaCartellaAttesa : public wxExpectModalBase<wxDirDialog, SceltaCartellaAttesa> {
+public:
+    SceltaCartellaAttesa(const wxString& messaggio, const wxString& iniziale, int risposta,
+                         const wxString& scelta)
+        : messaggio(messaggio), iniziale(iniziale), risposta(risposta), scelta(scelta) {}
+
+protected:
+    int OnInvoked(wxDirDialog* dialogo) const override {
+        EXPECT_EQ(dialogo->GetMessage(), messaggio);
+        EXPECT_TRUE(dialogo->HasFlag(wxDD_DIR_MUST_EXIST));
+        EXPECT_EQ(CartellaIniziale(dialogo), iniziale);
+        // What the toolkit stores when the user confirms a folder.
+        if (risposta == wxID_OK) dialogo->wxDirDialogBase::SetPath(scelta);
+        return risposta;
+    }
+
+private:
+    wxString messaggio, iniziale;
+    int risposta;
+    wxString scelta;
+};
+
+TEST_F(DialogoImportazione, FolderPickersFillTheirFieldOnlyWhenConfirmed) {
+    struct Caso {
+        int idPulsante;
+        wxTextCtrl* CDlgImportadatiOlmero::*campo;
+        const char* messaggio;
+        int risposta;
+    };
+    const Caso casi[] = {
+        {IdSfogliaOlmero, &CDlgImportadatiOlmero::m_txtCartellaOlmero,
+         "Cartella di installazione degli archivi di Olmero", wxID_OK},
+        {IdSfogliaOlmero, &CDlgImportadatiOlmero::m_txtCartellaOlmero,
+         "Cartella di installazione degli archivi di Olmero", wxID_CANCEL},
+        {IdSfogliaVaresko, &CDlgImportadatiOlmero::m_txtCartellaVaresko,
+         "Cartella di installazione degli archivi di Varesko", wxID_OK},
+        {IdSfogliaVaresko, &CDlgImportadatiOlmero::m_txtCartellaVaresko,
+         "Cartella di installazione degli archivi di Varesko", wxID_CANCEL},
+    };
+    testsupport::ScratchFolder cartelle;
+    const wxString scritta = cartelle.File("scritta a mano");
+    const wxString scelta = cartelle.File("scelta");
+    std::filesystem::create_directory(scritta.ToStdString());
+    std::filesystem::create_directory(scelta.ToStdString());
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.messaggio + std::string(caso.risposta == wxID_OK ? " OK" : " cancel"));
+        wxTextCtrl* campo = dialogo->*caso.campo;
+        campo->SetValue(scritta);
+        {
+            FinestreAttese finestre;
+            finestre.Aggiungi(SceltaCartellaAttesa(caso.messaggio, scritta, caso.risposta, scelta));
+            Premi(caso.idPulsante);
+            finestre.CheckUnmetExpectations();
+        }
+        EXPECT_EQ(campo->GetValue(), caso.risposta == wxID_OK ? scelta : scritta);
+    }
+}
+
+TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
+    testsupport::ScratchFolder radice;
+    const auto cartella = [&](const std::string& nome) {
+        std::filesystem::create_directories(radice.File(nome));
+        return radice.File(nome);
+    };
+    ScriviFile(cartella("olmero") + "/Olmero.fdb", "");
+    ScriviFile(cartella("varesko") + "/Varesko.fdb", "");
+    cartella("vuota");
+    cartella("nomi di cartella/Olmero.fdb");
+    cartella("nomi di cartella/Varesko.fdb");
+    const std::string olmero = radice.File("olmero");
+    const std::string varesko = radice.File("varesko");
+    const std::string vuota = radice.File("vuota");
+    const std::string nomiDiCartella = radice.File("nomi di cartella");
+
+    const char* const olmeroVuoto =
+        "E' necessario specificare la cartella contenente gli archivi di Olmero";
+    const char* const olmeroAssente = "Archivi di Olmero non trovati nella cartella specificata";
+    const char* const vareskoVuoto =
+        "E' necessario specificare la cartella contenente gli archivi di Varesko";
+    const char* const vareskoAssente = "Archivi di Varesko non trovati nella cartella specificata";
+    struct Caso {
+        std::string olmero;
+        std::string varesko;
+        const char* messaggio;  // nullptr: both checks pass
+    };
+    const Caso casi[] = {
+        {"", "", olmeroVuoto},
+        {"", varesko, olmeroVuoto},
+        {vuota, "", olmeroAssente},
+        {olmero + " ", varesko, olmeroAssente},
+        {nomiDiCartella, varesko, olmeroAssente},
+        {" ", varesko, olmeroAssente},
+        {olmero, "", vareskoVuoto},
+        {olmero + "/", "", vareskoVuoto},
+        {olmero, vuota, vareskoAssente},
+        {olmero, varesko + " ", vareskoAssente},
+        {olmero, nomiDiCartella, vareskoAssente},
+        {olmero, varesko, nullptr},
+        {olmero + "/", varesko + "/", nullptr},
+        {"olmero", "varesko", nullptr},  // relative to the working directory
+        {"olmero", "vuota", vareskoAssente},
+    };
+    CartellaDiLavoro lavoro(radice.Path());
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE("[" + caso.olmero + "] [" + caso.varesko + "]");
+        dialogo->m_txtCartellaOlmero->SetValue(caso.olmero);
+        dialogo->m_txtCartellaVaresko->SetValue(caso.varesko);
+        {
+            FinestreAttese finestre;
+            if (caso.messaggio) finestre.Aggiungi(ErroreAtteso(caso.messaggio));
+            Premi(IdProcedi);
+            finestre.CheckUnmetExpectations();
+        }
+        EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), caso.olmero);
+        EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), caso.varesko);
+    }
+}
+
+}  // namespace

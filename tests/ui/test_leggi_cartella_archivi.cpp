@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tests/support/scratch_folder.h"
+#include "tests/ui/ambiente.h"
+#include "ui/leggi_cartella_archivi.h"
+
+namespace {
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> Contenuto(const std::string& cartella) {
+    std::map<std::string, std::string> file;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(cartella)) {
+        std::ifstream in(voce.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        file[voce.path().string()] = bytes.str();
+    }
+    return file;
+}
+
+TEST(LeggiCartellaArchivi, ProductFilesAreThePerUserDotFileAndTheMachineWideConf) {
+    testsupport::ScratchFolder casa;
+    VariabileAmbiente home("HOME", casa.Path());
+    for (const char* prodotto : {"Olmero", "Varesko"}) {
+        const FileImpostazioni file = FileImpostazioniProdotto(prodotto);
+        EXPECT_EQ(file.utente, casa.File(std::string(".") + prodotto));
+        EXPECT_EQ(file.macchina, std::string("/etc/") + prodotto + ".conf");
+    }
+}
+
+TEST(LeggiCartellaArchivi, ReadsPerUserFirstThenMachineWideAndWritesNothing) {
+    const std::string gruppo = "[Personalizzazione/Generale]\n";
+    struct Caso {
+        const char* descrizione;
+        const char* utente;    // nullptr: no per-user file
+        const char* macchina;  // nullptr: no machine-wide file
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"per-user value", "Path archivi=/dati/olmero\n", nullptr, "/dati/olmero"},
+        {"per-user hides machine-wide", "Path archivi=/dati/utente\n",
+         "Path archivi=/dati/macchina\n", "/dati/utente"},
+        {"empty per-user value hides machine-wide", "Path archivi=\n",
+         "Path archivi=/dati/macchina\n", ""},
+        {"machine-wide when per-user lacks the value", "Altro=1\n", "Path archivi=/dati/macchina\n",
+         "/dati/macchina"},
+        {"machine-wide when there is no per-user file", nullptr, "Path archivi=/dati/macchina\n",
+         "/dati/macchina"},
+        {"no files", nullptr, nullptr, ""},
+        {"no value anywhere", "Altro=1\n", "Altro=2\n", ""},
+        {"value in another group", "Altro=1\n[Personalizzazione]\nPath archivi=/dati/altro\n",
+         nullptr, ""},
+        {"$VAR expanded", "Path archivi=$QV_RADICE/olmero\n", nullptr, "/srv/quorvel/olmero"},
+        {"${VAR} expanded", "Path archivi=${QV_RADICE}/olmero\n", nullptr, "/srv/quorvel/olmero"},
+        {"UTF-8 text", "Path archivi=/dati/citt\xC3\xA0 d'arte\n", nullptr,
+         "/dati/citt\xC3\xA0 d'arte"},
+    };
+    VariabileAmbiente radice("QV_RADICE", "/srv/quorvel");
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        testsupport::ScratchFolder cartella;
+        const FileImpostazioni file{cartella.File(".Olmero"), cartella.File("Olmero.conf")};
+        if (caso.utente) ScriviFile(file.utente.ToStdString(), gruppo + caso.utente);
+        if (caso.macchina) ScriviFile(file.macchina.ToStdString(), gruppo + caso.macchina);
+        const auto prima = Contenuto(cartella.Path());
+
+        EXPECT_EQ(LeggiPathArchivi("Olmero", file), wxString::FromUTF8(caso.atteso));
+        EXPECT_EQ(Contenuto(cartella.Path()), prima);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// An exception that leaves an event handler ends the program through the
+// error window. Each case runs in a child process, which must end with
+// exit status 3 after showing the expected description.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+
+#include "app/messages.h"
+#include "fbclient/ibpp.h"
+#include "qvdb/errors.h"
+#include "tests/ui/finestre_attese.h"
+#include "ui/dlg_mostra_errore.h"
+
+namespace {
+
+// An event handler of an event table, like the program's own.
+class GestoreCheLancia : public wxEvtHandler {
+public:
+    explicit GestoreCheLancia(std::function<void()> lancia) : lancia(std::move(lancia)) {}
+    void OnPulsante(wxCommandEvent&) { lancia(); }
+
+private:
+    std::function<void()> lancia;
+    wxDECLARE_EVENT_TABLE();
+};
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(GestoreCheLancia, wxEvtHandler)
+    EVT_BUTTON(wxID_ANY, GestoreCheLancia::OnPulsante)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+// Answers the error window with the given code once its initialisation has
+// shown the description. A child whose window shows anything else ends with
+// another status and says why.
+class FinestraErroreAttesa : public wxExpectModalBase<CDlgMostraErrore, FinestraErroreAttesa> {
+public:
+    FinestraErroreAttesa(const wxString& descrizione, int risposta)
+        : descrizione(descrizione), risposta(risposta) {}
+
+protected:
+    int OnInvoked(CDlgMostraErrore* finestra) const override {
+        finestra->InitDialog();
+        const wxString mostrato = finestra->m_txtErrore->GetValue();
+        if (mostrato != descrizione || finestra->GetTitle() != TitoloApplicazione ||
+            finestra->GetId() != 10321) {
+            std::fprintf(stderr, "error window: id %d, title [%s], text [%s]\n", finestra->GetId(),
+                         finestra->GetTitle().utf8_str().data(), mostrato.utf8_str().data());
+            std::_Exit(4);
+        }
+        return risposta;
+    }
+
+private:
+    wxString descrizione;
+    int risposta;
+};
+
+CDataErrorException ErroreDati(int32_t codiceMotore) {
+    return CDataErrorException(
+        IBPP::SQLException("Statement::Execute", "engine message", codiceMotore, -902));
+}
+
+struct Caso {
+    const char* descrizione;
+    std::function<void()> lancia;
+    const char* mostratoUtf8;  // nullptr: the exception's own text
+    int risposta;              // Chiudi (wxID_OK) or the close box (wxID_CANCEL)
+};
+
+const char* const TestoErroreDati = "engine message\n\nORIGIN: Statement::Execute";
+
+const Caso Casi[] = {
+    {"connection failure", [] { throw ErroreDati(335544721); },
+     "Impossibile connettersi al server\n\nengine message\n\nORIGIN: Statement::Execute", wxID_OK},
+    {"other data error", [] { throw ErroreDati(335544665); }, TestoErroreDati, wxID_CANCEL},
+    {"client library exception",
+     [] { throw IBPP::LogicException("Statement::Prepare", "no database"); }, nullptr, wxID_OK},
+    {"value conversion",
+     [] {
+         throw std::runtime_error("Variant::GetAsBool() called with a wrong internal string value");
+     },
+     "Variant::GetAsBool() called with a wrong internal string value", wxID_CANCEL},
+    {"text in another charset", [] { throw std::runtime_error("citt\xE0"); }, "citt\xC3\xA0",
+     wxID_OK},
+};
+
+wxString Atteso(const Caso& caso) {
+    if (caso.mostratoUtf8) return wxString::FromUTF8(caso.mostratoUtf8);
+    try {
+        caso.lancia();
+    } catch (const std::exception& errore) {
+        return wxString::FromUTF8(errore.what());
+    }
+    return wxString();
+}
+
+TEST(SegnalaErrore, AnExceptionFromAHandlerShowsTheErrorWindowAndExitsWith3) {
+    for (const Caso& caso : Casi) {
+        SCOPED_TRACE(caso.descrizione);
+        EXPECT_EXIT(
+            {
+                GestoreCheLancia gestore(caso.lancia);
+                FinestreAttese finestre;
+                finestre.Aggiungi(FinestraErroreAttesa(Atteso(caso), caso.risposta));
+                wxCommandEvent click(wxEVT_BUTTON, 1);
+                gestore.ProcessEvent(click);
+            },
+            testing::ExitedWithCode(3), "");
+    }
+}
+
+// An exception that escapes the event processing without passing the
+// handler guard (a handler bound to a function) reaches the loop's guard.
+TEST(SegnalaErrore, AnExceptionEscapingTheEventProcessingIsReportedToo) {
+    EXPECT_EXIT(
+        {
+            wxEvtHandler gestore;
+            gestore.Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+                throw std::logic_error("A transaction is already started");
+            });
+            FinestreAttese finestre;
+            finestre.Aggiungi(FinestraErroreAttesa("A transaction is already started", wxID_OK));
+            wxCommandEvent click(wxEVT_BUTTON, 1);
+            gestore.SafelyProcessEvent(click);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+TEST(SegnalaErrore, ExceptionsOfOtherTypesPassBothGuards) {
+    FinestreAttese finestre;  // no window expected
+    GestoreCheLancia gestore([] { throw 42; });
+    wxCommandEvent click(wxEVT_BUTTON, 1);
+    EXPECT_THROW(gestore.ProcessEvent(click), int);
+    try {
+        throw 42;
+    } catch (...) {
+        EXPECT_THROW(wxTheApp->OnExceptionInMainLoop(), int);
+    }
+    finestre.CheckUnmetExpectations();
+}
+
+}  // namespace

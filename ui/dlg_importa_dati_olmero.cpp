@@ -1,0 +1,160 @@
+#include "ui/dlg_importa_dati_olmero.h"
+
+#include <wx/dirdlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/messages.h"
+#include "ui/leggi_cartella_archivi.h"
+#include "ui/qv_button.h"
+#include "ui/testo_tradotto.h"
+
+namespace {
+
+enum {
+    IdSfogliaOlmero = 10002,
+    IdSfogliaVaresko = 10003,
+    IdProcedi = 10004,
+};
+
+// The folder text exactly as typed, one separator (added only when missing)
+// and the file name.
+wxString PercorsoArchivio(wxString cartella, const wxString& nomeFile) {
+    if (!cartella.EndsWith(wxFILE_SEP_PATH)) cartella += wxFILE_SEP_PATH;
+    return cartella + nomeFile;
+}
+
+void AggiungiSpaziatore(wxSizer* sizer) {
+    sizer->Add(7, 8, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+}  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CDlgImportadatiOlmero, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CDlgImportadatiOlmero, wxDialog)
+    EVT_BUTTON(IdSfogliaOlmero, CDlgImportadatiOlmero::OnSfogliaOlmero)
+    EVT_BUTTON(IdSfogliaVaresko, CDlgImportadatiOlmero::OnSfogliaVaresko)
+    EVT_BUTTON(IdProcedi, CDlgImportadatiOlmero::OnProcedi)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+CDlgImportadatiOlmero::CDlgImportadatiOlmero(wxWindow* parent, wxWindowID id, const wxString& title,
+                                             const wxPoint& pos, const wxSize& size, long style) {
+    Create(parent, id, title, pos, size, style);
+}
+
+bool CDlgImportadatiOlmero::Create(wxWindow* parent, wxWindowID id, const wxString& title,
+                                   const wxPoint& pos, const wxSize& size, long style) {
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, title, pos, size, style, "dialog");
+    CreaControlli();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CDlgImportadatiOlmero::CreaControlli() {
+    auto* principale = new wxBoxSizer(wxVERTICAL);
+    SetSizer(principale);
+    auto* contenuto = new wxBoxSizer(wxVERTICAL);
+    principale->Add(contenuto, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    const auto testoStatico = [this](const char* testoUtf8) {
+        return new wxStaticText(this, wxID_STATIC, TestoTradotto(testoUtf8), wxDefaultPosition,
+                                wxDefaultSize, 0, "staticText");
+    };
+    contenuto->Add(
+        testoStatico("Questo programma trasferirà il contenuto degli archivi da Olmero a Varesko."),
+        0, wxALL, 5);
+    contenuto->Add(testoStatico("Verranno trasferiti: Clienti, Fornitori e Magazzino."), 0, wxALL,
+                   5);
+    AggiungiSpaziatore(contenuto);
+    contenuto->Add(testoStatico("Questa è la cartella in cui risultano installati gli archivi "
+                                "di Olmero:\nè possibile modificarla ma solitamente questo non "
+                                "è necessario."),
+                   0, wxLEFT | wxRIGHT | wxTOP, 5);
+    AggiungiRigaCartella(contenuto, m_txtCartellaOlmero, IdSfogliaOlmero);
+    AggiungiSpaziatore(contenuto);
+    contenuto->Add(testoStatico("Questa è la cartella in cui risultano installati gli archivi "
+                                "di Varesko:\nè possibile modificarla ma solitamente questo non "
+                                "è necessario."),
+                   0, wxLEFT | wxRIGHT | wxTOP, 5);
+    AggiungiRigaCartella(contenuto, m_txtCartellaVaresko, IdSfogliaVaresko);
+    AggiungiSpaziatore(contenuto);
+    m_btnProcedi = new wxButton(this, IdProcedi, TestoTradotto("Procedi"), wxDefaultPosition,
+                                wxDefaultSize, 0, wxDefaultValidator, "button");
+    contenuto->Add(m_btnProcedi, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AggiungiSpaziatore(contenuto);
+
+    LeggiCartellaArchivi("Olmero", m_txtCartellaOlmero);
+    LeggiCartellaArchivi("Varesko", m_txtCartellaVaresko);
+    m_btnProcedi->SetFocus();
+}
+
+void CDlgImportadatiOlmero::AggiungiRigaCartella(wxSizer* contenuto, wxTextCtrl*& campo,
+                                                 wxWindowID idSfoglia) {
+    auto* riga = new wxBoxSizer(wxHORIZONTAL);
+    contenuto->Add(riga, 0, wxEXPAND, 5);
+    campo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
+                           ConvertDialogToPixels(wxSize(400, -1)), 0, wxDefaultValidator, "text");
+    riga->Add(campo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* sfoglia = new qvButton(this, idSfoglia, TestoTradotto("..."), wxDefaultPosition,
+                                 wxDefaultSize, wxBU_EXACTFIT);
+    sfoglia->m_focusDaTastiera = true;
+    riga->Add(sfoglia, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+void CDlgImportadatiOlmero::OnSfogliaOlmero(wxCommandEvent&) {
+    SfogliaCartella(m_txtCartellaOlmero,
+                    TestoTradotto("Cartella di installazione degli archivi di Olmero"));
+}
+
+void CDlgImportadatiOlmero::OnSfogliaVaresko(wxCommandEvent&) {
+    SfogliaCartella(m_txtCartellaVaresko,
+                    TestoTradotto("Cartella di installazione degli archivi di Varesko"));
+}
+
+void CDlgImportadatiOlmero::SfogliaCartella(wxTextCtrl* campo, const wxString& messaggio) {
+    wxDirDialog scelta(this, messaggio, campo->GetValue(), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST,
+                       wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
+    if (scelta.ShowModal() == wxID_OK) campo->SetValue(scelta.GetPath());
+}
+
+// The destination is examined only once the source is known to be good.
+void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
+    const wxString cartellaOlmero = m_txtCartellaOlmero->GetValue();
+    if (cartellaOlmero.empty()) {
+        MostraMessaggioErrore(
+            "E' necessario specificare la cartella contenente gli archivi di Olmero");
+        return;
+    }
+    const wxString percorsoOlmero = PercorsoArchivio(cartellaOlmero, "Olmero.fdb");
+    if (!wxFileExists(percorsoOlmero)) {
+        MostraMessaggioErrore("Archivi di Olmero non trovati nella cartella specificata");
+        return;
+    }
+
+    const wxString cartellaVaresko = m_txtCartellaVaresko->GetValue();
+    if (cartellaVaresko.empty()) {
+        MostraMessaggioErrore(
+            "E' necessario specificare la cartella contenente gli archivi di Varesko");
+        return;
+    }
+    const wxString percorsoVaresko = PercorsoArchivio(cartellaVaresko, "Varesko.fdb");
+    if (!wxFileExists(percorsoVaresko)) {
+        MostraMessaggioErrore("Archivi di Varesko non trovati nella cartella specificata");
+        return;
+    }
+
+    EseguiImportazione(percorsoOlmero, percorsoVaresko);
+}
+
+void CDlgImportadatiOlmero::EseguiImportazione(const wxString& /*percorsoOlmero*/,
+                                               const wxString& /*percorsoVaresko*/) {
+    // import run not wired yet
+}

@@ -1,0 +1,43 @@
+// The program's only main window: proposes the two archive folders, lets the
+// user change them and, on "Procedi", checks them before the import run.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <memory>
+
+class wxButton;
+class wxTextCtrl;
+
+namespace QVDB {
+class DatabaseFirebird;
+}
+
+class CDlgImportadatiOlmero : public wxDialog {
+public:
+    CDlgImportadatiOlmero() = default;
+    CDlgImportadatiOlmero(wxWindow* parent, wxWindowID id, const wxString& title,
+                          const wxPoint& pos, const wxSize& size, long style);
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                const wxSize& size, long style);
+
+    void OnSfogliaOlmero(wxCommandEvent& event);
+    void OnSfogliaVaresko(wxCommandEvent& event);
+    void OnProcedi(wxCommandEvent& event);
+
+    wxTextCtrl* m_txtCartellaOlmero = nullptr;
+    wxTextCtrl* m_txtCartellaVaresko = nullptr;
+    wxButton* m_btnProcedi = nullptr;
+    std::shared_ptr<QVDB::DatabaseFirebird> m_dbOlmero;
+    std::shared_ptr<QVDB::DatabaseFirebird> m_dbVaresko;
+
+private:
+    void CreaControlli();
+    void AggiungiRigaCartella(wxSizer* contenuto, wxTextCtrl*& campo, wxWindowID idSfoglia);
+    void SfogliaCartella(wxTextCtrl* campo, const wxString& messaggio);
+    void EseguiImportazione(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
+
+    wxDECLARE_DYNAMIC_CLASS(CDlgImportadatiOlmero);
+    wxDECLARE_EVENT_TABLE();
+};

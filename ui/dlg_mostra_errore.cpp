@@ -1,0 +1,105 @@
+#include "ui/dlg_mostra_errore.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/datetime.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/messages.h"
+#include "ui/testo_tradotto.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CDlgMostraErrore, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CDlgMostraErrore, wxDialog)
+    EVT_INIT_DIALOG(CDlgMostraErrore::OnInitDialog)
+    EVT_BUTTON(wxID_COPY, CDlgMostraErrore::OnCopia)
+    EVT_BUTTON(wxID_CLOSE, CDlgMostraErrore::OnChiudi)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+CDlgMostraErrore::CDlgMostraErrore(wxWindow* parent, wxWindowID id, const wxString& title,
+                                   const wxPoint& pos, const wxSize& size, long style) {
+    Create(parent, id, title, pos, size, style);
+}
+
+bool CDlgMostraErrore::Create(wxWindow* parent, wxWindowID id, const wxString& title,
+                              const wxPoint& pos, const wxSize& size, long style) {
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, title, pos, size, style, "dialog");
+    CreaControlli();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CDlgMostraErrore::CreaControlli() {
+    auto* principale = new wxBoxSizer(wxVERTICAL);
+    SetSizer(principale);
+    auto* contenuto = new wxBoxSizer(wxVERTICAL);
+    principale->Add(contenuto, 1, wxEXPAND | wxALL, 5);
+
+    auto* intestazione = new wxBoxSizer(wxHORIZONTAL);
+    contenuto->Add(intestazione, 0, wxTOP | wxBOTTOM, 5);
+    m_bmpErrore = new wxStaticBitmap(this, wxID_STATIC, wxNullBitmap, wxDefaultPosition,
+                                     wxDefaultSize, 0, "staticBitmap");
+    intestazione->Add(m_bmpErrore, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    intestazione->Add(
+        new wxStaticText(this, wxID_STATIC,
+                         TestoTradotto("Si è verificato un errore inaspettato. Per questo motivo "
+                                       "questo l'esecuzione del programma verrà interrotta.\n"
+                                       "Ecco una descrizione dell'errore:"),
+                         wxDefaultPosition, wxDefaultSize, 0, "staticText"),
+        0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    m_txtErrore = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
+                                 ConvertDialogToPixels(wxSize(-1, 150)),
+                                 wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");
+    contenuto->Add(m_txtErrore, 1, wxEXPAND | wxALL, 5);
+
+    auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
+    contenuto->Add(pulsanti, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    m_btnCopia = new wxButton(this, wxID_COPY, TestoTradotto("&Copy"), wxDefaultPosition,
+                              wxDefaultSize, 0, wxDefaultValidator, "button");
+    pulsanti->Add(m_btnCopia, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    pulsanti->Add(7, 8, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_btnChiudi = new wxButton(this, wxID_CLOSE, TestoTradotto("&Close"), wxDefaultPosition,
+                               wxDefaultSize, 0, wxDefaultValidator, "button");
+    pulsanti->Add(m_btnChiudi, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    m_bmpErrore->SetBitmap(wxArtProvider::GetBitmap(wxART_ERROR, wxART_MESSAGE_BOX));
+    m_btnCopia->SetLabel("Copia");
+    m_btnChiudi->SetLabel("Chiudi");
+}
+
+void CDlgMostraErrore::OnInitDialog(wxInitDialogEvent& event) {
+    m_txtErrore->SetValue(m_messaggio);
+    SetTitle(TitoloApplicazione);
+    event.Skip();
+}
+
+// The header line carries the title and the moment of the copy, so that a
+// pasted report says where and when it came from.
+void CDlgMostraErrore::OnCopia(wxCommandEvent&) {
+    const wxString testo = TitoloApplicazione + " - " + TestoTradotto("MESSAGGIO DI ERRORE") +
+                           " - " + wxDateTime::Now().Format("%x") + " " +
+                           wxDateTime::Now().Format("%X") + "\n" + m_txtErrore->GetValue();
+    if (!wxTheClipboard->Open()) {
+        MostraMessaggioErrore(
+            TestoTradotto("Impossibile copiare il messaggio di errore negli Appunti"));
+        return;
+    }
+    wxTheClipboard->SetData(new wxTextDataObject(testo));
+    wxTheClipboard->Close();
+    // Leaves the text on the clipboard after the program has ended.
+    wxTheClipboard->Flush();
+    MostraMessaggioInfo(TestoTradotto("Il messaggio di errore e' stato copiato negli Appunti"));
+}
+
+void CDlgMostraErrore::OnChiudi(wxCommandEvent&) {
+    EndDialog(wxID_OK);
+}

@@ -1,2 +1,0 @@
-// placeholder until the import dialog lands
-namespace { [[maybe_unused]] int placeholder; }
