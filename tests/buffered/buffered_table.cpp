@@ -1,8 +1,8 @@
 #include "tests/buffered/buffered_table.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "tests/support/database_template.h"
 #include "tests/support/test_database.h"
 
 namespace buffered {
@@ -12,24 +12,14 @@ const char* const NoCurrentRow = "There is no current row";
 
 namespace {
 
-// The empty table's database, made once per run and copied for every table:
-// the engine's own tool takes far longer to create a file than a copy does.
-const std::string& TemplateDatabase() {
-    static const testsupport::ScratchFolder folder;
-    static const std::string path = [] {
-        const std::string file = folder.File("template.fdb");
-        testsupport::CreateDatabase(
-            file, "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, VAL INTEGER);");
-        return file;
-    }();
-    return path;
-}
+testsupport::DatabaseTemplate templateDatabase(
+    "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, VAL INTEGER);");
 
 }  // namespace
 
 void BufferedTable::CreateTable(int rowCount, const std::string& sql) {
     path = folder.File("buffered.fdb");
-    std::filesystem::copy_file(TemplateDatabase(), path);
+    templateDatabase.CopyTo(path);
     database = QVDB::CreateFirebirdDatabase("", path, testsupport::TestUser,
                                             testsupport::TestPassword, "");
     database->Connect();

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "qvdb/database_firebird.h"
-#include "tests/database/database_template.h"
+#include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_database.h"
 

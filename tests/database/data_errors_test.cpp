@@ -4,7 +4,7 @@
 
 #include "fbclient/ibpp.h"
 #include "tests/database/connection_fixture.h"
-#include "tests/database/expect_failure.h"
+#include "tests/database/catch_data_error.h"
 
 using connectiontest::ConnectionTest;
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/database/connection_fixture.h"
-#include "tests/database/expect_failure.h"
+#include "tests/database/catch_data_error.h"
 
 using connectiontest::ConnectionTest;
 

@@ -8,7 +8,7 @@
 #include "qvdb/parameters.h"
 #include "qvdb/variant.h"
 #include "tests/database/connection_fixture.h"
-#include "tests/database/expect_failure.h"
+#include "tests/database/catch_data_error.h"
 
 using connectiontest::ConnectionTest;
 using QVDB::ParametersImpl;

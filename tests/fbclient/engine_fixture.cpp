@@ -1,8 +1,6 @@
 #include "tests/fbclient/engine_fixture.h"
 
-#include <filesystem>
-#include <memory>
-
+#include "tests/support/database_template.h"
 #include "tests/support/test_database.h"
 
 namespace {
@@ -33,22 +31,12 @@ END^
 SET TERM ;^
 )";
 
-// The schema is created once per test program; each test works on a copy of
-// that file, which is much faster than running isql again.
-const std::string& TemplateDatabase() {
-    static const auto folder = std::make_unique<testsupport::ScratchFolder>();
-    static const std::string path = [] {
-        const std::string file = folder->File("template.fdb");
-        testsupport::CreateDatabase(file, Schema);
-        return file;
-    }();
-    return path;
-}
+testsupport::DatabaseTemplate templateDatabase(Schema);
 
 }  // namespace
 
 void EngineTest::SetUp() {
-    std::filesystem::copy_file(TemplateDatabase(), path);
+    templateDatabase.CopyTo(path);
     db = NewDatabase();
     db->Connect();
 }

@@ -6,7 +6,8 @@
 
 #include "qvdb/recordset_base.h"
 #include "qvdb/variant.h"
-#include "tests/database/expect_failure.h"
+#include "tests/support/expect_failure.h"
+#include "tests/database/catch_data_error.h"
 #include "tests/recordsets/recordset_fixture.h"
 
 using QVDB::RecordsetBase;

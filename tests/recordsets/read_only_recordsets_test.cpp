@@ -5,7 +5,8 @@
 
 #include "fbclient/ibpp.h"
 #include "qvdb/recordset_base.h"
-#include "tests/database/expect_failure.h"
+#include "tests/support/expect_failure.h"
+#include "tests/database/catch_data_error.h"
 #include "tests/recordsets/recordset_fixture.h"
 
 using QVDB::RecordsetBase;

@@ -10,7 +10,7 @@
 #include "qvdb/database_firebird.h"
 #include "qvdb/db_interface_firebird.h"
 #include "qvdb/recordset_base.h"
-#include "tests/database/database_template.h"
+#include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_database.h"
 

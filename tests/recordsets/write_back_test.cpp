@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "qvdb/variant.h"
-#include "tests/database/expect_failure.h"
+#include "tests/database/catch_data_error.h"
 #include "tests/recordsets/recordset_fixture.h"
 
 using QVDB::DbInterfaceFirebird;

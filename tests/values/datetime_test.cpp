@@ -5,7 +5,7 @@
 
 #include "qvdb/datetime.h"
 #include "qvdb/errors.h"
-#include "tests/values/expect_failure.h"
+#include "tests/support/expect_failure.h"
 
 using QVDB::Date;
 using QVDB::LogicExceptionImpl;

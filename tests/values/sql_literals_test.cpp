@@ -10,7 +10,7 @@
 #include "qvdb/database_firebird.h"
 #include "qvdb/errors.h"
 #include "qvdb/variant.h"
-#include "tests/values/expect_failure.h"
+#include "tests/support/expect_failure.h"
 #include "tests/values/variant_description.h"
 
 using QVDB::DatabaseFirebird;

@@ -6,7 +6,7 @@
 
 #include "qvdb/errors.h"
 #include "qvdb/variant.h"
-#include "tests/values/expect_failure.h"
+#include "tests/support/expect_failure.h"
 #include "tests/values/variant_description.h"
 
 using QVDB::Timestamp;
