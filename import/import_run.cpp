@@ -1,6 +1,7 @@
 #include "import/import_run.h"
 
 #include <string>
+#include <utility>
 
 #include "import/narrow_string.h"
 #include "import/transfers.h"

@@ -86,7 +86,7 @@ void RiempiArticoli(OlmeroInRiempimento& olmero) {
 }
 
 std::string CodiceEan13(int numero) {
-    char cifre[13];
+    char cifre[32];
     std::snprintf(cifre, sizeof cifre, "800%09d", numero % 1000000000);
     int somma = 0;
     for (int i = 0; i < 12; ++i) somma += (cifre[i] - '0') * (i % 2 == 0 ? 1 : 3);
@@ -112,7 +112,7 @@ void RiempiDistinte(OlmeroInRiempimento& olmero) {
         const int componenti = c.Tra(2, 4);
         for (int k = 1; k <= componenti; ++k) {
             ++id;
-            char sequenza[8];
+            char sequenza[16];
             std::snprintf(sequenza, sizeof sequenza, "%03d", k * 10);
             tabella.Inserisci({id, std::string(sequenza), olmero.articoli[padre],
                                olmero.articoli[padre - static_cast<std::size_t>(k)],
