@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program on a sample installation under
+# build/sample/:
+#   build/sample/Varesko/   the program beside Varesko.exe, as it is installed
+#   build/sample/home/      the settings files .Olmero and .Varesko
+#   build/sample/archivi/   the archive folders that the settings propose
+# The program runs with HOME pointing at build/sample/home, so the user's own
+# settings are never read or touched.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./tools/install_deps.sh
+cmake -S . -B build
+cmake --build build -j"$(nproc)"
+
+sample="$PWD/build/sample"
+
+# The program must lie in Varesko's folder: a copy, not a link, because it
+# looks beside the file it was started from, with links resolved.
+prepara_cartella_varesko() {
+  mkdir -p "$sample/Varesko"
+  : >"$sample/Varesko/Varesko.exe"
+  cp build/importa_da_olmero_a_varesko "$sample/Varesko/"
+}
+
+prepara_archivi_campione() {
+  mkdir -p "$sample/archivi/Olmero" "$sample/archivi/Varesko"
+}
+
+prepara_impostazioni() {
+  mkdir -p "$sample/home"
+  local prodotto
+  for prodotto in Olmero Varesko; do
+    printf '[Personalizzazione/Generale]\nPath archivi=%s\n' "$sample/archivi/$prodotto" \
+      >"$sample/home/.$prodotto"
+  done
+}
+
+prepara_cartella_varesko
+prepara_archivi_campione
+prepara_impostazioni
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: start ./run.sh from a desktop session (or under xvfb-run)." >&2
+  exit 1
+fi
+
+# The program ends with -1 (255) after a refused start, a closed dialog or a
+# finished import, and with 3 after an error shown in its error window.
+status=0
+HOME="$sample/home" "$sample/Varesko/importa_da_olmero_a_varesko" || status=$?
+[ "$status" -eq 255 ] && status=0
+exit "$status"
