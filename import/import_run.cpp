@@ -62,6 +62,7 @@ EsecuzioneImportazione::EsecuzioneImportazione(Connessione& dbOlmero, Connession
 
 EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
                                                  const wxString& percorsoVaresko) {
+    UseUtf8FileNames();
     ApriConnessione(m_dbOlmero, percorsoOlmero);
     ApriConnessione(m_dbVaresko, percorsoVaresko);
     if (!PreparaArchiviDestinazione()) {

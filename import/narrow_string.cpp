@@ -1,6 +1,13 @@
 #include "import/narrow_string.h"
 
+#include <clocale>
+
 #include <wx/strconv.h>
+
+#ifndef __WXMSW__
+#include <langinfo.h>
+#include <strings.h>
+#endif
 
 namespace QVImport {
 
@@ -23,6 +30,14 @@ std::string ToNarrowFilePath(const wxString& path) {
     return Convert(path, wxConvLibc);
 #else
     return Convert(path, wxConvUTF8);
+#endif
+}
+
+void UseUtf8FileNames() {
+#ifndef __WXMSW__
+    const char* codeset = nl_langinfo(CODESET);
+    if (strcasecmp(codeset, "UTF-8") != 0 && strcasecmp(codeset, "UTF8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 #endif
 }
 

@@ -16,4 +16,13 @@ std::string ToNarrowString(const wxString& text);
 // "città d'arte" opens also when no locale is set.
 std::string ToNarrowFilePath(const wxString& path);
 
+// The engine converts database file names between UTF-8 and the character
+// type of the process (LC_CTYPE), with a converter fixed when the process
+// first attaches a database. Under a character type that is not UTF-8 (the
+// C locale of a process started with no locale) it cannot open a path such
+// as ".../città d'arte/Olmero.fdb". Call before the first attach: switches
+// LC_CTYPE to C.UTF-8 in that case and keeps a UTF-8 one as it is. Nothing
+// to do on Windows.
+void UseUtf8FileNames();
+
 }  // namespace QVImport

@@ -1,41 +1,30 @@
 #include "tests/import/archive_pair.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 
+#include "import/narrow_string.h"
+#include "tests/support/database_template.h"
 #include "tests/support/test_database.h"
 
 namespace importtest {
 
 namespace {
 
-// An empty archive made from a schema file once per test program and copied
-// for every pair. Forced writes are switched off on it (and so on its
-// copies): the engine would otherwise write every page synchronously, which
-// makes up most of a test's time, and test archives need not survive a
-// power cut.
-const std::string& EmptyArchive(const std::string& schemaFile) {
-    static testsupport::ScratchFolder folder;
-    static std::map<std::string, std::string> archives;
-    std::string& path = archives[schemaFile];
-    if (path.empty()) {
-        const std::string file = folder.File(std::to_string(archives.size()) + ".fdb");
-        testsupport::CreateDatabase(file, SourceFile(schemaFile));
-        const std::string command = "gfix -write async -user " +
-                                    std::string(testsupport::TestUser) + " -password " +
-                                    testsupport::TestPassword + " " + file;
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-        path = file;
-    }
-    return path;
+// The empty archive of a schema file, made once per test program.
+testsupport::DatabaseTemplate& EmptyArchive(const std::string& schemaFile) {
+    static std::map<std::string, std::string> schemas;
+    static std::map<std::string, testsupport::DatabaseTemplate> archives;
+    const std::string& schema = schemas.emplace(schemaFile, SourceFile(schemaFile)).first->second;
+    return archives.try_emplace(schemaFile, schema.c_str()).first->second;
 }
 
 void MakeArchive(const std::string& schemaFile, const std::string& rows,
                  const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
-    std::filesystem::copy_file(EmptyArchive(schemaFile), path);
+    EmptyArchive(schemaFile).CopyTo(path.u8string());
     if (!rows.empty()) testsupport::RunIsql(path.u8string(), rows);
 }
 
@@ -47,6 +36,13 @@ std::string SourceFile(const std::string& relativePath) {
 
 ArchivePair::ArchivePair(const std::string& olmeroRows, const std::string& vareskoRows,
                          const std::string& folderName) {
+    // Every test makes its pair before it attaches any database. Whatever the
+    // locale of the machine, the tests start from none, as a program started
+    // without one, and then use UTF-8 file names as the import run does; so
+    // do the engine's tools they start (isql-fb reads names by its locale).
+    std::setlocale(LC_CTYPE, "C");
+    QVImport::UseUtf8FileNames();
+    setenv("LC_ALL", "C.UTF-8", 1);
     const std::filesystem::path base = std::filesystem::u8path(scratch.File(folderName));
     MakeArchive("tools/schema/olmero.sql", olmeroRows, base / "Olmero" / "Olmero.fdb");
     MakeArchive("tools/schema/varesko.sql", vareskoRows, base / "Varesko" / "Varesko.fdb");

@@ -118,7 +118,10 @@ private:
 };
 
 TEST(ImportedValues, AreWhatEachTransferMakesOfTheSource) {
-    const ArchivePair archives(SourceFile("tests/import/olmero_casi.sql"));
+    // Folders named as a user may name them; no locale is set in this program.
+    const ArchivePair archives(SourceFile("tests/import/olmero_casi.sql"),
+                               SourceFile("tools/schema/varesko_seed.sql"),
+                               "archivi di citt\xC3\xA0 d'arte");
     {
         const RomeTime rome;
         QVImport::Connessione dbOlmero, dbVaresko;

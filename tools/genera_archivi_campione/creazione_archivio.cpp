@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -32,6 +33,8 @@ void Esegui(const std::vector<std::string>& argomenti, const std::string& ingres
         dup2(tubo[0], STDIN_FILENO);
         close(tubo[0]);
         close(tubo[1]);
+        // File names are UTF-8, as for the engine in this process.
+        setenv("LC_ALL", "C.UTF-8", 1);
         std::vector<char*> argv;
         for (const std::string& argomento : argomenti)
             argv.push_back(const_cast<char*>(argomento.c_str()));

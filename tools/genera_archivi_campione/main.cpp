@@ -13,6 +13,7 @@
 #include <string>
 
 #include "import/import_settings.h"
+#include "import/narrow_string.h"
 #include "tools/genera_archivi_campione/creazione_archivio.h"
 #include "tools/genera_archivi_campione/riempimento_olmero.h"
 #include "tools/genera_archivi_campione/schema_text.h"
@@ -97,6 +98,7 @@ std::string Archivio(const std::filesystem::path& cartella, const char* nome, bo
 }
 
 void Genera(const Opzioni& opzioni) {
+    QVImport::UseUtf8FileNames();  // folders may have accented names
     const auto impostazioni = QVImport::ImpostazioniImportazione::DaAmbiente();
     const std::string olmero = Archivio(opzioni.cartellaOlmero, "Olmero.fdb", opzioni.sovrascrivi);
     const std::string varesko =
