@@ -23,8 +23,14 @@ prepara_cartella_varesko() {
   cp build/importa_da_olmero_a_varesko "$sample/Varesko/"
 }
 
+# A full Olmero and a new Varesko, made once, so that the first start can run
+# a real import. An import fills Varesko, and a filled Varesko is refused:
+# delete build/sample/archivi to start again from new archives.
 prepara_archivi_campione() {
-  mkdir -p "$sample/archivi/Olmero" "$sample/archivi/Varesko"
+  local olmero="$sample/archivi/Olmero" varesko="$sample/archivi/Varesko"
+  if [ ! -f "$olmero/Olmero.fdb" ] || [ ! -f "$varesko/Varesko.fdb" ]; then
+    build/tools/genera_archivi_campione --sovrascrivi --olmero "$olmero" --varesko "$varesko"
+  fi
 }
 
 prepara_impostazioni() {
