@@ -6,8 +6,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "app/messages.h"
+#include "import/import_run.h"
 #include "ui/leggi_cartella_archivi.h"
 #include "ui/qv_button.h"
 #include "ui/testo_tradotto.h"
@@ -154,7 +156,17 @@ void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
     EseguiImportazione(percorsoOlmero, percorsoVaresko);
 }
 
-void CDlgImportadatiOlmero::EseguiImportazione(const wxString& /*percorsoOlmero*/,
-                                               const wxString& /*percorsoVaresko*/) {
-    // import run not wired yet
+void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
+                                               const wxString& percorsoVaresko) {
+    // The busy cursor ends however the run ends, an exception included.
+    wxBusyCursor clessidra;
+    QVImport::EsecuzioneImportazione importazione(
+        m_dbOlmero, m_dbVaresko, QVImport::ImpostazioniImportazione::DaAmbiente());
+    if (importazione.Esegui(percorsoOlmero, percorsoVaresko) ==
+        QVImport::EsitoImportazione::Rifiutata) {
+        MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);
+        return;
+    }
+    MostraMessaggioInfo(QVImport::MessaggioImportazioneTerminata);
+    Close(true);
 }

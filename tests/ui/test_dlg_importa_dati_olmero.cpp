@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/ambiente.h"
 #include "tests/ui/finestre_attese.h"
@@ -183,8 +184,12 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         std::filesystem::create_directories(radice.File(nome));
         return radice.File(nome);
     };
-    ScriviFile(cartella("olmero") + "/Olmero.fdb", "");
-    ScriviFile(cartella("varesko") + "/Varesko.fdb", "");
+    // When both checks pass the import run starts: archives that hold a
+    // customer make it stop at once with its refusal, which shows that it ran.
+    testsupport::DatabaseTemplate archivioConUnCliente(
+        "CREATE TABLE CLI_FOR (ID_CLI_FOR INTEGER); INSERT INTO CLI_FOR VALUES (1);");
+    archivioConUnCliente.CopyTo(cartella("olmero") + "/Olmero.fdb");
+    archivioConUnCliente.CopyTo(cartella("varesko") + "/Varesko.fdb");
     cartella("vuota");
     cartella("nomi di cartella/Olmero.fdb");
     cartella("nomi di cartella/Varesko.fdb");
@@ -199,10 +204,12 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
     const char* const vareskoVuoto =
         "E' necessario specificare la cartella contenente gli archivi di Varesko";
     const char* const vareskoAssente = "Archivi di Varesko non trovati nella cartella specificata";
+    const char* const importazioneRifiutata =
+        "Impossibile procedere con l'importazione: gli archivi di Varesko non sono vuoti.";
     struct Caso {
         std::string olmero;
         std::string varesko;
-        const char* messaggio;  // nullptr: both checks pass
+        const char* messaggio;
     };
     const Caso casi[] = {
         {"", "", olmeroVuoto},
@@ -216,9 +223,9 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         {olmero, vuota, vareskoAssente},
         {olmero, varesko + " ", vareskoAssente},
         {olmero, nomiDiCartella, vareskoAssente},
-        {olmero, varesko, nullptr},
-        {olmero + "/", varesko + "/", nullptr},
-        {"olmero", "varesko", nullptr},  // relative to the working directory
+        {olmero, varesko, importazioneRifiutata},
+        {olmero + "/", varesko + "/", importazioneRifiutata},
+        {"olmero", "varesko", importazioneRifiutata},  // relative to the working directory
         {"olmero", "vuota", vareskoAssente},
     };
     CartellaDiLavoro lavoro(radice.Path());
@@ -228,7 +235,7 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         dialogo->m_txtCartellaVaresko->SetValue(caso.varesko);
         {
             FinestreAttese finestre;
-            if (caso.messaggio) finestre.Aggiungi(ErroreAtteso(caso.messaggio));
+            finestre.Aggiungi(ErroreAtteso(caso.messaggio));
             Premi(IdProcedi);
             finestre.CheckUnmetExpectations();
         }
