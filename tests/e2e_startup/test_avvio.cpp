@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-#include "tests/e2e_startup/finestre_x.h"
-#include "tests/e2e_startup/programma.h"
+#include "tests/e2e_support/finestre_x.h"
+#include "tests/e2e_support/programma.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/e2e_startup/programma.h"
+#include "tests/e2e_support/programma.h"
 
 #include <signal.h>
 #include <spawn.h>

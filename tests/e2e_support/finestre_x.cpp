@@ -1,4 +1,4 @@
-#include "tests/e2e_startup/finestre_x.h"
+#include "tests/e2e_support/finestre_x.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
