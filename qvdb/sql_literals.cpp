@@ -36,11 +36,27 @@ std::string QuotedText(const std::string& text) {
     return literal;
 }
 
-// Infinities and NaN have no SQL number form: writing them counts as a failure.
-std::string FloatingPointLiteral(double value) {
+// Whether the text reads back as exactly this double (a text beyond the
+// range of doubles does not).
+bool ReadsBackAs(const std::string& text, double value) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double readBack = 0;
+    in >> readBack;
+    return !in.fail() && readBack == value;
+}
+
+// 16 significant digits. For a double, 17 where 16 would not bring back the
+// very same value: the database must store the value that was read, to the
+// last bit. A float needs at most 9 digits, so its 16-digit text is always
+// exact. Infinities and NaN have no SQL number form: writing them counts as a
+// failure.
+std::string FloatingPointLiteral(double value, bool exactDouble) {
     constexpr const char* failure = "Conversion error: ConvertToSQLString(double)";
     if (!std::isfinite(value)) throw std::runtime_error(failure);
-    return WriteNumber(value, failure, 16);
+    std::string text = WriteNumber(value, failure, 16);
+    if (exactDouble && !ReadsBackAs(text, value)) text = WriteNumber(value, failure, 17);
+    return text;
 }
 
 std::string TimestampLiteral(const Timestamp& value) {
@@ -62,8 +78,9 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
         case vtString:
             return QuotedText(value.GetAsString());
         case vtFloat:
+            return FloatingPointLiteral(value.GetAsDouble(), false);
         case vtDouble:
-            return FloatingPointLiteral(value.GetAsDouble());
+            return FloatingPointLiteral(value.GetAsDouble(), true);
         case vtShort:
         case vtLong:
         case vtLargeInt:

@@ -1,6 +1,9 @@
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -239,4 +242,38 @@ TEST_F(WriteBackTest, UpdateWritesOnlyTheModifiedBuffer) {
     const auto reader = Opened(QVDB::FO_RO, "SELECT DATA1, DATA2 FROM BLOBS WHERE K = 1");
     EXPECT_EQ(BytesOf(reader->Field("DATA1")), "abc");
     EXPECT_EQ(BytesOf(reader->Field("DATA2")), "written");
+}
+
+// Amounts, prices and quantities as they are typed (up to 15 significant
+// digits, up to four decimals) come back from the database bit for bit, and
+// so do computed values whose exact text needs 17 significant digits, such as
+// 0.1 + 0.2. (The engine's reading of a 17-digit literal is not correctly
+// rounded for every double, so other values may still differ in the last bit:
+// only parameters would carry every double exactly.)
+TEST_F(WriteBackTest, DoublesArriveExactly) {
+    std::vector<double> values = {0.1 + 0.2, 312.54499999999996, 1e15 + 0.25, 0.0};
+    std::mt19937_64 generator(7);
+    std::uniform_int_distribution<int64_t> units(-100000000000000, 100000000000000);
+    const double scales[] = {1.0, 100.0, 1000.0, 10000.0};
+    while (values.size() < 400)
+        values.push_back(static_cast<double>(units(generator)) / scales[values.size() % 4]);
+    ReadRow read = Read("SELECT ID, D FROM TYPES WHERE ID = 0", "TYPES", "ID");
+    Variant* row = read.row.get();
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        MakeNew(row, 2);
+        row[0].SetLong(static_cast<int32_t>(100 + index));
+        row[1].SetDouble(values[index]);
+        read.dbInterface->InsertRow(row);
+    }
+    auto stored = connection->CreateRecordset(QVDB::FO_RO);
+    stored->Open("SELECT ID, D FROM TYPES WHERE ID >= 100 ORDER BY ID", "", "");
+    for (const double expected : values) {
+        ASSERT_FALSE(stored->IsEOF());
+        const double actual = stored->Field("D").GetAsDouble();
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0)
+            << QVDB::DatabaseFirebird::SQLLiteral(row[1]) << " expected " << expected << " got "
+            << actual;
+        stored->MoveNext();
+    }
+    stored->Close();
 }

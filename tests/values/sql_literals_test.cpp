@@ -1,7 +1,12 @@
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <locale>
+#include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -76,8 +81,14 @@ const LiteralCase literalCases[] = {
     {"double 0.0001", [](Variant& v) { v = 0.0001; }, "0.0001"},
     {"double 0.00001", [](Variant& v) { v = 0.00001; }, "1e-05"},
     {"double 1e20", [](Variant& v) { v = 1e20; }, "1e+20"},
+    // 16 digits would give 1.234567890123457e+17, another double: 17 keep it.
     {"double 123456789012345678", [](Variant& v) { v = 123456789012345678.0; },
-     "1.234567890123457e+17"},
+     "1.2345678901234568e+17"},
+    {"double that needs 17 digits", [](Variant& v) { v = 312.54499999999996; },
+     "312.54499999999996"},
+    {"sum that needs 17 digits", [](Variant& v) { v = 0.1 + 0.2; }, "0.30000000000000004"},
+    {"largest double", [](Variant& v) { v = 1.7976931348623157e308; }, "1.7976931348623157e+308"},
+    {"smallest subnormal double", [](Variant& v) { v = 5e-324; }, "4.940656458412465e-324"},
     {"double 1e15 stays fixed", [](Variant& v) { v = 1e15; }, "1000000000000000"},
     {"double 1e16 turns scientific", [](Variant& v) { v = 1e16; }, "1e+16"},
     {"negative double", [](Variant& v) { v = -2.5; }, "-2.5"},
@@ -116,6 +127,28 @@ TEST(SQLLiteralTest, TheProcessLocaleChangesNothing) {
     ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
     ExpectLiterals();
     EXPECT_EQ(DatabaseFirebird::Int2String(12345, 8), "00012345");
+}
+
+// Doubles spread over the whole range: every literal reads back as the very
+// same double.
+TEST(SQLLiteralTest, EveryDoubleLiteralReadsBackExactly) {
+    std::mt19937_64 bits(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        double original;
+        do {
+            const uint64_t pattern = bits();
+            std::memcpy(&original, &pattern, sizeof original);
+        } while (!std::isfinite(original));
+        Variant value;
+        value = original;
+        const std::string literal = DatabaseFirebird::SQLLiteral(value);
+        std::istringstream in(literal);
+        in.imbue(std::locale::classic());
+        double readBack = 0;
+        in >> readBack;
+        ASSERT_FALSE(in.fail()) << literal;
+        ASSERT_EQ(readBack, original) << literal;
+    }
 }
 
 TEST(SQLLiteralTest, UnwritableValuesAreRefused) {
