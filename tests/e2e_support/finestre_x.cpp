@@ -3,8 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <climits>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+
+#include "tests/e2e_support/programma.h"
 
 namespace {
 
@@ -15,33 +19,67 @@ struct LiberaX {
     }
 };
 
+// An X server with no client left resets itself, and refuses connections
+// while it does: the display is tried again for a while.
+Display* ApriSchermo() {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        if (Display* schermo = XOpenDisplay(nullptr)) return schermo;
+        if (std::chrono::steady_clock::now() > limite)
+            throw std::runtime_error("no X display: run the tests under Xvfb");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// A window of this process's own, never shown, to receive the selection.
+class FinestraNascosta {
+public:
+    explicit FinestraNascosta(Display* schermo)
+        : schermo(schermo),
+          finestra(XCreateSimpleWindow(schermo, DefaultRootWindow(schermo), 0, 0, 1, 1, 0, 0, 0)) {}
+    ~FinestraNascosta() { XDestroyWindow(schermo, finestra); }
+    FinestraNascosta(const FinestraNascosta&) = delete;
+    FinestraNascosta& operator=(const FinestraNascosta&) = delete;
+    Window Id() const { return finestra; }
+
+private:
+    Display* schermo;
+    Window finestra;
+};
+
 }  // namespace
 
-FinestreX::FinestreX() : schermo(XOpenDisplay(nullptr)) {
-    if (!schermo) throw std::runtime_error("no X display: run the tests under Xvfb");
-}
+FinestreX::FinestreX() : schermo(ApriSchermo()) {}
 
 FinestreX::~FinestreX() {
     XCloseDisplay(schermo);
 }
 
 std::optional<Window> FinestreX::Cerca(pid_t processo, const std::string& titolo) {
+    const std::vector<Window> trovate = Elenco(processo, titolo);
+    if (trovate.empty()) return std::nullopt;
+    return trovate.front();
+}
+
+std::vector<Window> FinestreX::Elenco(pid_t processo, const std::string& titolo) {
     Window radice = 0, genitore = 0;
     Window* figli = nullptr;
     unsigned int quanti = 0;
     if (!XQueryTree(schermo, DefaultRootWindow(schermo), &radice, &genitore, &figli, &quanti)) {
-        return std::nullopt;
+        return {};
     }
     std::unique_ptr<Window, LiberaX> elenco(figli);
+    std::vector<Window> trovate;
     for (unsigned int i = 0; i < quanti; ++i) {
         XWindowAttributes attributi;
         if (!XGetWindowAttributes(schermo, figli[i], &attributi) ||
             attributi.map_state != IsViewable) {
             continue;
         }
-        if (Processo(figli[i]) == processo && Titolo(figli[i]) == titolo) return figli[i];
+        if (Processo(figli[i]) == processo && Titolo(figli[i]) == titolo)
+            trovate.push_back(figli[i]);
     }
-    return std::nullopt;
+    return trovate;
 }
 
 void FinestreX::Chiudi(Window finestra) {
@@ -54,6 +92,56 @@ void FinestreX::Chiudi(Window finestra) {
     evento.xclient.data.l[1] = CurrentTime;
     XSendEvent(schermo, finestra, False, NoEventMask, &evento);
     XFlush(schermo);
+}
+
+bool FinestreX::Premi(Window finestra, const std::vector<std::string>& tasti) {
+    std::vector<std::string> comando{"xdotool", "windowfocus", "--sync", std::to_string(finestra),
+                                     "key"};
+    comando.insert(comando.end(), tasti.begin(), tasti.end());
+    return Esegui(comando) == 0;
+}
+
+bool FinestreX::DimensioneFissa(Window finestra) {
+    XSizeHints suggerimenti{};
+    long forniti = 0;
+    if (!XGetWMNormalHints(schermo, finestra, &suggerimenti, &forniti)) return false;
+    const long entrambe = PMinSize | PMaxSize;
+    return (suggerimenti.flags & entrambe) == entrambe &&
+           suggerimenti.min_width == suggerimenti.max_width &&
+           suggerimenti.min_height == suggerimenti.max_height;
+}
+
+std::optional<std::string> FinestreX::Appunti(std::chrono::milliseconds attesa) {
+    const Atom appunti = XInternAtom(schermo, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(schermo, "UTF8_STRING", False);
+    const Atom proprieta = XInternAtom(schermo, "QV_APPUNTI", False);
+    const FinestraNascosta ricevente(schermo);
+    XConvertSelection(schermo, appunti, utf8, proprieta, ricevente.Id(), CurrentTime);
+    XFlush(schermo);
+
+    // The owner answers with SelectionNotify, which X delivers whatever the
+    // event mask.
+    XEvent risposta{};
+    const auto limite = std::chrono::steady_clock::now() + attesa;
+    while (!XCheckTypedWindowEvent(schermo, ricevente.Id(), SelectionNotify, &risposta)) {
+        if (std::chrono::steady_clock::now() > limite) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (risposta.xselection.property == None) return std::nullopt;
+
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long elementi = 0, restanti = 0;
+    unsigned char* dati = nullptr;
+    if (XGetWindowProperty(schermo, ricevente.Id(), proprieta, 0, LONG_MAX / 4, True,
+                           AnyPropertyType, &tipo, &formato, &elementi, &restanti,
+                           &dati) != Success) {
+        return std::nullopt;
+    }
+    std::unique_ptr<unsigned char, LiberaX> testo(dati);
+    // A text too long for one property comes in pieces (INCR): not expected here.
+    if (!dati || tipo != utf8 || formato != 8) return std::nullopt;
+    return std::string(reinterpret_cast<char*>(dati), elementi);
 }
 
 std::string FinestreX::Titolo(Window finestra) {

@@ -1,12 +1,15 @@
 // The top-level windows that another process shows on the X display, seen
-// from outside as a user sees them.
+// from outside as a user sees them, and the keyboard and clipboard as a user
+// uses them.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FinestreX {
 public:
@@ -17,9 +20,23 @@ public:
 
     // A visible top-level window of the process with exactly this title.
     std::optional<Window> Cerca(pid_t processo, const std::string& titolo);
+    // Every one of them, bottom of the stack first.
+    std::vector<Window> Elenco(pid_t processo, const std::string& titolo);
 
     // What the title bar's close box does: asks the window to close.
     void Chiudi(Window finestra);
+
+    // Gives the window the keyboard focus and types the keys (xdotool names:
+    // "space", "Return", "Tab"). There is no window manager on the test's
+    // display, so the focus is set here each time. False when it failed.
+    bool Premi(Window finestra, const std::vector<std::string>& tasti);
+
+    // A window whose size the user cannot change, as a message box.
+    bool DimensioneFissa(Window finestra);
+
+    // The text that the CLIPBOARD selection holds, asked of its owner as
+    // UTF-8; nullopt when nobody owns it or the owner gives no answer in time.
+    std::optional<std::string> Appunti(std::chrono::milliseconds attesa);
 
 private:
     std::string Titolo(Window finestra);

@@ -76,12 +76,20 @@ std::optional<int> Programma::Uscita() {
     return stato;
 }
 
-int Programma::AttendiUscita() {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+int Programma::AttendiUscita(std::chrono::seconds attesa) {
+    const auto limite = std::chrono::steady_clock::now() + attesa;
     while (!Uscita() && std::chrono::steady_clock::now() < limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return stato.value_or(-1);
+}
+
+void Programma::Uccidi() {
+    if (Uscita()) return;
+    kill(pid, SIGKILL);
+    int grezzo = 0;
+    waitpid(pid, &grezzo, 0);
+    stato = StatoDiUscita(grezzo);
 }
 
 int Esegui(const std::vector<std::string>& comando) {

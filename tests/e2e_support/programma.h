@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,8 +26,11 @@ public:
     // The exit status once the process has ended; nullopt while it runs.
     std::optional<int> Uscita();
     // Waits for the end and returns the exit status (-1 for a signal, or when
-    // the process has not ended within a generous bound).
-    int AttendiUscita();
+    // the process has not ended within the bound).
+    int AttendiUscita(std::chrono::seconds limite = std::chrono::seconds(60));
+    // Ends the process at once with SIGKILL, as a power cut or the task
+    // manager would, and waits for its end.
+    void Uccidi();
 
 private:
     pid_t pid = -1;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "import/narrow_string.h"
 #include "tests/support/database_template.h"
@@ -13,19 +14,25 @@ namespace importtest {
 
 namespace {
 
-// The empty archive of a schema file, made once per test program.
-testsupport::DatabaseTemplate& EmptyArchive(const std::string& schemaFile) {
-    static std::map<std::string, std::string> schemas;
-    static std::map<std::string, testsupport::DatabaseTemplate> archives;
-    const std::string& schema = schemas.emplace(schemaFile, SourceFile(schemaFile)).first->second;
-    return archives.try_emplace(schemaFile, schema.c_str()).first->second;
+// The empty archive of a schema, made once per test program. The template
+// keeps a pointer to the schema text: the map's key, which never moves.
+testsupport::DatabaseTemplate& EmptyArchive(const std::string& schema) {
+    static std::map<std::string, std::unique_ptr<testsupport::DatabaseTemplate>> archives;
+    const auto entry = archives.try_emplace(schema).first;
+    if (!entry->second)
+        entry->second = std::make_unique<testsupport::DatabaseTemplate>(entry->first.c_str());
+    return *entry->second;
 }
 
-void MakeArchive(const std::string& schemaFile, const std::string& rows,
+void MakeArchive(const std::string& schema, const std::string& rows,
                  const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
-    EmptyArchive(schemaFile).CopyTo(path.u8string());
+    EmptyArchive(schema).CopyTo(path.u8string());
     if (!rows.empty()) testsupport::RunIsql(path.u8string(), rows);
+}
+
+std::string Folder(const std::string& path) {
+    return std::filesystem::u8path(path).parent_path().u8string();
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ std::string SourceFile(const std::string& relativePath) {
 }
 
 ArchivePair::ArchivePair(const std::string& olmeroRows, const std::string& vareskoRows,
-                         const std::string& folderName) {
+                         const std::string& folderName, const Schemas& schemas) {
     // Every test makes its pair before it attaches any database. Whatever the
     // locale of the machine, the tests start from none, as a program started
     // without one, and then use UTF-8 file names as the import run does; so
@@ -44,10 +51,18 @@ ArchivePair::ArchivePair(const std::string& olmeroRows, const std::string& vares
     QVImport::UseUtf8FileNames();
     setenv("LC_ALL", "C.UTF-8", 1);
     const std::filesystem::path base = std::filesystem::u8path(scratch.File(folderName));
-    MakeArchive("tools/schema/olmero.sql", olmeroRows, base / "Olmero" / "Olmero.fdb");
-    MakeArchive("tools/schema/varesko.sql", vareskoRows, base / "Varesko" / "Varesko.fdb");
+    MakeArchive(schemas.olmero, olmeroRows, base / "Olmero" / "Olmero.fdb");
+    MakeArchive(schemas.varesko, vareskoRows, base / "Varesko" / "Varesko.fdb");
     olmeroPath = (base / "Olmero" / "Olmero.fdb").u8string();
     vareskoPath = (base / "Varesko" / "Varesko.fdb").u8string();
+}
+
+std::string ArchivePair::OlmeroFolder() const {
+    return Folder(olmeroPath);
+}
+
+std::string ArchivePair::VareskoFolder() const {
+    return Folder(vareskoPath);
 }
 
 QVImport::EsitoImportazione ArchivePair::Import(QVImport::Connessione& dbOlmero,

@@ -13,6 +13,13 @@ namespace importtest {
 // The text of a file of the source tree.
 std::string SourceFile(const std::string& relativePath);
 
+// The schemas the two archives are made from: those of tools/schema, or
+// variants of them.
+struct Schemas {
+    std::string olmero = SourceFile("tools/schema/olmero.sql");
+    std::string varesko = SourceFile("tools/schema/varesko.sql");
+};
+
 class ArchivePair {
 public:
     // olmeroRows runs after the Olmero schema, vareskoRows after the Varesko
@@ -20,10 +27,13 @@ public:
     explicit ArchivePair(
         const std::string& olmeroRows,
         const std::string& vareskoRows = SourceFile("tools/schema/varesko_seed.sql"),
-        const std::string& folderName = "archivi");
+        const std::string& folderName = "archivi", const Schemas& schemas = Schemas());
 
     const std::string& OlmeroPath() const { return olmeroPath; }
     const std::string& VareskoPath() const { return vareskoPath; }
+    // The folders of the two files, as a user names them to the program.
+    std::string OlmeroFolder() const;
+    std::string VareskoFolder() const;
 
     // Runs an import on the pair with the given connection slots, which keep
     // the run's connections afterwards.
