@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "qvdb/client_errors.h"
+#include "qvdb/statement_observer.h"
 #include "qvdb/variant.h"
 
 namespace QVDB {
@@ -115,6 +116,7 @@ void DatabaseFirebird::RunStatement(const std::string& sql, const ParametersPtr&
     });
     if (readResult) readResult(*statement);
     EndStatement(statementTransaction);
+    NotifyStatementExecuted(ExecutedBy::Connection, sql);
 }
 
 void DatabaseFirebird::Execute(const std::string& sql, ParametersPtr parameters) {

@@ -7,6 +7,7 @@
 #include "qvdb/client_errors.h"
 #include "qvdb/database_firebird.h"
 #include "qvdb/db_interface_firebird.h"
+#include "qvdb/statement_observer.h"
 
 namespace QVDB {
 
@@ -151,6 +152,7 @@ void DbInterfaceFirebird::ExecuteWrite(const std::string& sql, const BlobValues&
             if (ownWrite) RollBackAfterFailure(writeTransaction);
         });
     if (ownWrite) writeTransaction->Commit();
+    NotifyStatementExecuted(ExecutedBy::WriteBack, sql);
 }
 
 IBPP::Blob DbInterfaceFirebird::WriteBlob(const IBPP::Transaction& writeTransaction,

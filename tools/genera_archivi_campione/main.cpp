@@ -14,9 +14,8 @@
 
 #include "import/import_settings.h"
 #include "import/narrow_string.h"
-#include "tools/genera_archivi_campione/creazione_archivio.h"
-#include "tools/genera_archivi_campione/riempimento_olmero.h"
-#include "tools/genera_archivi_campione/schema_text.h"
+#include "tools/genera_archivi_campione/archivi_campione.h"
+#include "tools/genera_archivi_campione/quantita.h"
 
 namespace {
 
@@ -104,16 +103,10 @@ void Genera(const Opzioni& opzioni) {
     const std::string varesko =
         Archivio(opzioni.cartellaVaresko, "Varesko.fdb", opzioni.sovrascrivi);
 
-    campione::CreaArchivio(olmero, campione::SchemaOlmero, impostazioni.DatabaseUser);
-    campione::RiempiOlmero(olmero, opzioni.quantita, impostazioni.DatabaseUser,
-                           impostazioni.DatabasePassword);
-    campione::ScrittureForzate(olmero, true, impostazioni.DatabaseUser);
+    campione::CreaOlmeroCampione(olmero, opzioni.quantita, impostazioni.DatabaseUser,
+                                 impostazioni.DatabasePassword);
     std::cout << olmero << "\n";
-
-    campione::CreaArchivio(varesko,
-                           std::string(campione::SchemaVaresko) + campione::RigheNuovoVaresko,
-                           impostazioni.DatabaseUser);
-    campione::ScrittureForzate(varesko, true, impostazioni.DatabaseUser);
+    campione::CreaNuovoVaresko(varesko, impostazioni.DatabaseUser);
     std::cout << varesko << "\n";
 }
 
