@@ -12,7 +12,7 @@ run_suite() {
   shift
   cmake -S . -B "$dir" -DQV_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
