@@ -303,11 +303,14 @@ std::string TrailingBlanksRemoved(std::string text) {
 }
 
 // What the rule makes of the source value; `otherwise` is what the column
-// holds when the rule leaves it unset.
-std::string Apply(const Column& column, const std::string& source, const std::string& otherwise) {
+// holds when the rule leaves it unset, `writtenNull` what it holds when the
+// rule writes NULL: a new row's insert leaves such a column out, so its
+// default applies, while an updated row's column becomes NULL.
+std::string Apply(const Column& column, const std::string& source, const std::string& otherwise,
+                  const std::string& writtenNull) {
     switch (column.rule) {
         case Rule::Copy:
-            return source == "NULL" ? otherwise : source;
+            return source == "NULL" ? writtenNull : source;
         case Rule::Text:
             return source == "NULL" ? "''" : IsText(source) ? source : "(type error)";
         case Rule::TextIfNotEmpty:
@@ -317,7 +320,7 @@ std::string Apply(const Column& column, const std::string& source, const std::st
         case Rule::Identifier:
             return source;
         case Rule::DateTime:
-            return source == "NULL" ? otherwise : source.substr(0, source.size() - 4) + "0000";
+            return source == "NULL" ? writtenNull : source.substr(0, source.size() - 4) + "0000";
         case Rule::Fixed:
             return column.value;
         case Rule::Untouched:
@@ -346,7 +349,8 @@ std::vector<std::string> ExpectedRow(const Table& table, const std::vector<std::
         const std::string sourceValue = sourceRow && ReadsSource(column->rule)
                                             ? (*sourceRow)[source->ColumnIndex(columns[i])]
                                             : std::string("NULL");
-        row.push_back(Apply(*column, sourceValue, kept ? (*kept)[i] : column->value));
+        const std::string otherwise = kept ? (*kept)[i] : column->value;
+        row.push_back(Apply(*column, sourceValue, otherwise, kept ? "NULL" : column->value));
     }
     return row;
 }

@@ -1,0 +1,397 @@
+// Nothing lost, a clear error: the real program on archives that are
+// damaged, busy, oddly placed or full of values that a rule or the
+// destination refuses. Whatever happens, the user is told by a message the
+// program shows (a message box, or the error window with a readable
+// description, after which the program ends with status 3), and both
+// archives are afterwards what they were before: the rows of every table,
+// and the source's bytes except what the engine itself rewrites at each
+// open (pagine_archivio.h).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "tests/e2e_faults/pagine_archivio.h"
+#include "tests/e2e_faults/righe_esatte.h"
+#include "tests/e2e_support/finestra_errore.h"
+#include "tests/e2e_support/finestre_x.h"
+#include "tests/e2e_support/programma_installato.h"
+#include "tests/e2e_support/utente.h"
+#include "tests/import/archive_content.h"
+#include "tests/import/archive_pair.h"
+#include "tests/import/expected_destination.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_database.h"
+#include "tools/genera_archivi_campione/riempimento_olmero.h"
+
+namespace {
+
+using importtest::ArchiveContent;
+using importtest::ArchivePair;
+using importtest::Differences;
+using importtest::ExpectedDestination;
+using importtest::ReadArchive;
+using importtest::Schemas;
+using importtest::SourceFile;
+
+enum class Archivio { Olmero, Varesko };
+enum class Danno { Nessuno, Vuoto, Troncato, NonUnDatabase };
+enum class Atteso { Importazione, FinestraErrore };
+
+// A text replaced by another in a schema, to make a variant of it.
+struct Sostituzione {
+    std::string da;
+    std::string a;
+};
+
+struct Caso {
+    std::string nome;
+    std::string righeOlmero;   // after the Olmero schema
+    std::string righeVaresko;  // after the schema and the rows of a new Varesko
+    std::vector<Sostituzione> varianteOlmero;
+    std::vector<Sostituzione> varianteVaresko;
+    std::string cartella = "archivi";
+    Archivio archivio = Archivio::Olmero;  // the one damaged or held open
+    Danno danno = Danno::Nessuno;
+    bool tenutoAperto = false;
+    std::map<std::string, std::string> ambiente;  // of the program
+    Atteso atteso = Atteso::FinestraErrore;
+    std::string messaggio;  // a part of the error window's description
+};
+
+const std::string BooleanoNonValido =
+    "Variant::GetAsBool() called with a wrong internal string value";
+const std::string TipoIncompatibile =
+    "Attempt to read an incompatible data type from a Variant variable";
+const std::string IdentificatoreNull = "Attempt to convert a null variant to another type";
+const std::string TroppoLungo = "string right truncation";
+const std::string VincoloCheck = "Operation violates CHECK constraint";
+
+std::string Casi() {
+    return SourceFile("tests/import/olmero_casi.sql");
+}
+
+const char* const IvaValida =
+    "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) "
+    "VALUES (22, 'IVA 22%', 22, 'F');\n";
+const char* const CondizioneValida =
+    "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, FINE_MESE_2, FINE_MESE_3, "
+    "FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (1, 'Rimessa diretta', 'F', 'F', 'F', 'F', 'F');\n";
+
+Caso Danneggiato(const std::string& nome, Archivio archivio, Danno danno) {
+    Caso caso;
+    caso.nome = nome;
+    caso.righeOlmero = Casi();
+    caso.archivio = archivio;
+    caso.danno = danno;
+    return caso;
+}
+
+Caso TenutoAperto(const std::string& nome, Archivio archivio) {
+    Caso caso;
+    caso.nome = nome;
+    caso.righeOlmero = Casi();
+    caso.archivio = archivio;
+    caso.tenutoAperto = true;
+    return caso;
+}
+
+Caso Importato(const std::string& nome, const std::string& righeOlmero,
+               const std::string& righeVaresko = "") {
+    Caso caso;
+    caso.nome = nome;
+    caso.righeOlmero = righeOlmero;
+    caso.righeVaresko = righeVaresko;
+    caso.atteso = Atteso::Importazione;
+    return caso;
+}
+
+Caso InCartella(const std::string& nome, const std::string& cartella,
+                const std::map<std::string, std::string>& ambiente) {
+    Caso caso = Importato(nome, Casi());
+    caso.cartella = cartella;
+    caso.ambiente = ambiente;
+    return caso;
+}
+
+Caso Rifiutato(const std::string& nome, const std::string& righeOlmero,
+               const std::string& messaggio, std::vector<Sostituzione> varianteOlmero = {},
+               std::vector<Sostituzione> varianteVaresko = {}) {
+    Caso caso;
+    caso.nome = nome;
+    caso.righeOlmero = righeOlmero;
+    caso.varianteOlmero = std::move(varianteOlmero);
+    caso.varianteVaresko = std::move(varianteVaresko);
+    caso.messaggio = messaggio;
+    return caso;
+}
+
+std::vector<Caso> TuttiICasi() {
+    return {
+        // Archive files that are no whole database.
+        Danneggiato("OlmeroVuoto", Archivio::Olmero, Danno::Vuoto),
+        Danneggiato("OlmeroTroncato", Archivio::Olmero, Danno::Troncato),
+        Danneggiato("OlmeroNonUnDatabase", Archivio::Olmero, Danno::NonUnDatabase),
+        Danneggiato("VareskoVuoto", Archivio::Varesko, Danno::Vuoto),
+        Danneggiato("VareskoTroncato", Archivio::Varesko, Danno::Troncato),
+        Danneggiato("VareskoNonUnDatabase", Archivio::Varesko, Danno::NonUnDatabase),
+        // Archives that another program has open.
+        TenutoAperto("VareskoApertoDaUnAltroProgramma", Archivio::Varesko),
+        TenutoAperto("OlmeroApertoDaUnAltroProgramma", Archivio::Olmero),
+        // Folders whose names hold blanks, accented letters and apostrophes.
+        InCartella("CartelleConSpaziAccentiApostrofiSenzaLocale", "Dati dell'anno è già qui",
+                   {{"LC_ALL", "C"}, {"LANG", "C"}}),
+        InCartella("CartelleConSpaziAccentiApostrofiInUtf8", "Archivi d'Olmero – città",
+                   {{"LC_ALL", "C.UTF-8"}}),
+        // Values that a rule refuses, in the first transfers.
+        Rifiutato("BooleanoNullInTabIva",
+                  std::string(IvaValida) +
+                      "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
+                      "ESCLUSO_RIT_ACCONTO) VALUES (23, 'IVA 4%', 4, NULL);",
+                  BooleanoNonValido),
+        Rifiutato("BooleanoXInTabCondPag",
+                  std::string(IvaValida) +
+                      "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, "
+                      "FINE_MESE_2, FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (1, "
+                      "'Rimessa diretta', 'X', 'F', 'F', 'F', 'F');",
+                  BooleanoNonValido),
+        Rifiutato("NumeroInUnTestoDiTabIva",
+                  "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) "
+                  "VALUES (22, 22, 22, 'F');",
+                  TipoIncompatibile,
+                  {{"DESCRIZIONE VARCHAR(60),\n  ALIQUOTA", "DESCRIZIONE INTEGER,\n  ALIQUOTA"}}),
+        Rifiutato("IdentificatoreNullInTabCondPag",
+                  std::string(IvaValida) + CondizioneValida +
+                      "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, "
+                      "FINE_MESE_2, FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (NULL, "
+                      "'Senza codice', 'F', 'F', 'F', 'F', 'F');",
+                  IdentificatoreNull,
+                  {{"ID_COND_PAG INTEGER NOT NULL PRIMARY KEY", "ID_COND_PAG INTEGER"}}),
+        Rifiutato(
+            "TestoTroppoLungoPerTabIva",
+            std::string(IvaValida) +
+                "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
+                "ESCLUSO_RIT_ACCONTO) VALUES (23, '" +
+                std::string(61, 'd') + "', 4, 'F');",
+            TroppoLungo,
+            {{"DESCRIZIONE VARCHAR(60),\n  ALIQUOTA", "DESCRIZIONE VARCHAR(200),\n  ALIQUOTA"}}),
+        Rifiutato(
+            "VincoloDiTabIva",
+            std::string(IvaValida) +
+                "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
+                "ESCLUSO_RIT_ACCONTO) VALUES (23, 'Aliquota negativa', -1, 'F');",
+            VincoloCheck, {},
+            {{"ALIQUOTA DOUBLE PRECISION,", "ALIQUOTA DOUBLE PRECISION CHECK (ALIQUOTA >= 0),"}}),
+        // The same in the last transfers.
+        Rifiutato("BooleanoNullInStampaPersonalizzata",
+                  Casi() + "INSERT INTO STAMPA_PERSONALIZZATA (ID, IN_USO, IN_USO2, NUMERICO) "
+                           "VALUES (41, 'T', 'F', NULL);",
+                  BooleanoNonValido),
+        Rifiutato("BooleanoXInStampaPersonalizzata",
+                  Casi() + "INSERT INTO STAMPA_PERSONALIZZATA (ID, IN_USO, IN_USO2, NUMERICO) "
+                           "VALUES (41, 'T', 'F', 'X');",
+                  BooleanoNonValido),
+        Rifiutato("NumeroInUnTestoDiQver00", Casi(), TipoIncompatibile,
+                  {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC INTEGER,"}}),
+        Rifiutato(
+            "IdentificatoreNullInStampaPersonalizzata2",
+            Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO) VALUES (NULL, 1);",
+            IdentificatoreNull,
+            {{"CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER NOT NULL PRIMARY KEY,",
+              "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER,"}}),
+        Rifiutato("TestoTroppoLungoPerQver00",
+                  CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
+                      std::string(21, '9') + "');",
+                  TroppoLungo, {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
+        Rifiutato("VincoloDiStampaPersonalizzata2",
+                  Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
+                           "VALUES (56, 1, -1);",
+                  VincoloCheck, {},
+                  {{"FINE_RIGHE INTEGER,", "FINE_RIGHE INTEGER CHECK (FINE_RIGHE >= 0),"}}),
+        // Values copied exactly, however they look.
+        Importato("TestiCheSembranoSql", RigheTestiSimiliASql(),
+                  "INSERT INTO QVER00 (ID, VERSIONE_ARCHIVI) VALUES (2, 'altra riga');"),
+        Importato("ValoriAiLimiti", RigheValoriAiLimiti()),
+        // The engine's SQL reader refuses number literals whose digits stand
+        // below 1e-308: the run stops there and keeps nothing.
+        Rifiutato("DoubleSottoIlLetteraleDelMotore", RigheDoubleMinuscoli(),
+                  "numeric value is out of range"),
+    };
+}
+
+void PrintTo(const Caso& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+std::string Applica(std::string schema, const std::vector<Sostituzione>& variante) {
+    for (const Sostituzione& sostituzione : variante) {
+        const auto dove = schema.find(sostituzione.da);
+        if (dove == std::string::npos ||
+            schema.find(sostituzione.da, dove + 1) != std::string::npos)
+            throw std::logic_error("not once in the schema: " + sostituzione.da);
+        schema.replace(dove, sostituzione.da.size(), sostituzione.a);
+    }
+    return schema;
+}
+
+void Danneggia(const std::string& percorso, Danno danno) {
+    switch (danno) {
+        case Danno::Nessuno:
+            return;
+        case Danno::Vuoto:
+            std::filesystem::resize_file(percorso, 0);
+            return;
+        case Danno::Troncato:  // the first half, in whole KiB
+            std::filesystem::resize_file(percorso,
+                                         std::filesystem::file_size(percorso) / 2048 * 1024);
+            return;
+        case Danno::NonUnDatabase:
+            std::ofstream(percorso, std::ios::binary | std::ios::trunc)
+                << "Questo file non e' un archivio: solo testo.\n";
+            return;
+    }
+}
+
+// A valid UTF-8 text with something to read in it.
+bool Leggibile(const std::string& testo) {
+    wxString convertito = wxString::FromUTF8(testo.data(), testo.size());
+    return !testo.empty() && !convertito.empty() && !convertito.Strip(wxString::both).empty();
+}
+
+// What the archive holds: its rows when it is a database this test can
+// read, its bytes anyway.
+struct Fotografia {
+    std::optional<ArchiveContent> righe;
+    std::string byte;
+};
+
+Fotografia Fotografa(const std::string& percorso, bool leggibile) {
+    Fotografia foto;
+    if (leggibile) foto.righe = ReadArchive(percorso);
+    foto.byte = LeggiFile(percorso);
+    return foto;
+}
+
+// Another program holding an archive open, until the test ends.
+class AltroProgramma {
+public:
+    explicit AltroProgramma(const std::string& archivio)
+        : programma(QV_TIENI_APERTO, {archivio, cartella.File("aperto")}, cartella.Path(), {}) {
+        AttendiFinche(
+            [&] { return std::filesystem::exists(cartella.File("aperto")) || programma.Uscita(); },
+            AttesaFinestra);
+    }
+    bool HaAperto() {
+        return std::filesystem::exists(cartella.File("aperto")) && !programma.Uscita();
+    }
+
+private:
+    testsupport::ScratchFolder cartella;
+    Programma programma;
+};
+
+class Guasti : public testing::TestWithParam<Caso> {};
+
+TEST_P(Guasti, EndWithAClearMessageAndLoseNothing) {
+    const Caso& caso = GetParam();
+    Schemas schemi;
+    schemi.olmero = Applica(schemi.olmero, caso.varianteOlmero);
+    schemi.varesko = Applica(schemi.varesko, caso.varianteVaresko);
+    const ArchivePair archivi(caso.righeOlmero,
+                              SourceFile("tools/schema/varesko_seed.sql") + caso.righeVaresko,
+                              caso.cartella, schemi);
+    const std::string& colpito =
+        caso.archivio == Archivio::Olmero ? archivi.OlmeroPath() : archivi.VareskoPath();
+    Danneggia(colpito, caso.danno);
+    const bool olmeroLeggibile = caso.danno == Danno::Nessuno || caso.archivio != Archivio::Olmero;
+    const bool vareskoLeggibile =
+        caso.danno == Danno::Nessuno || caso.archivio != Archivio::Varesko;
+    const Fotografia olmero = Fotografa(archivi.OlmeroPath(), olmeroLeggibile);
+    const Fotografia varesko = Fotografa(archivi.VareskoPath(), vareskoLeggibile);
+    std::unique_ptr<AltroProgramma> altro;
+    if (caso.tenutoAperto) {
+        altro = std::make_unique<AltroProgramma>(colpito);
+        ASSERT_TRUE(altro->HaAperto());
+    }
+
+    FinestreX finestre;
+    const auto programma =
+        Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder(), caso.ambiente);
+    Utente utente(finestre, *programma);
+    ASSERT_TRUE(utente.PremiProcedi());
+    const Finestra esito = utente.AttendiFinestra(AttesaImportazione);
+    if (caso.atteso == Atteso::Importazione) {
+        ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << utente.Racconta(esito);
+        ASSERT_TRUE(utente.Conferma(esito.id));
+        EXPECT_EQ(UscitaNormale, programma->AttendiUscita());
+    } else {
+        ASSERT_EQ(TipoFinestra::Errore, esito.tipo) << utente.Racconta(esito);
+        FinestraErrore errore(finestre, *programma, esito.id);
+        const auto copiato = errore.Copia();
+        ASSERT_TRUE(copiato) << "nothing on the clipboard after Copia";
+        const std::string descrizione = DescrizioneCopiata(*copiato);
+        EXPECT_TRUE(Leggibile(descrizione)) << *copiato;
+        EXPECT_NE(std::string::npos, descrizione.find(caso.messaggio)) << descrizione;
+        ASSERT_TRUE(errore.Chiudi());
+        EXPECT_EQ(UscitaDopoErrore, programma->AttendiUscita());
+    }
+    altro.reset();
+
+    EXPECT_EQ("", ModificheOltreIlMotore(olmero.byte, LeggiFile(archivi.OlmeroPath())));
+    if (olmero.righe) {
+        EXPECT_EQ("", Differences(*olmero.righe, ReadArchive(archivi.OlmeroPath())));
+    }
+    if (!varesko.righe) {
+        EXPECT_EQ("", ModificheOltreIlMotore(varesko.byte, LeggiFile(archivi.VareskoPath())));
+    } else if (caso.atteso == Atteso::Importazione) {
+        EXPECT_EQ("", Differences(ExpectedDestination(*olmero.righe, *varesko.righe),
+                                  ReadArchive(archivi.VareskoPath())));
+    } else {
+        EXPECT_EQ("", Differences(*varesko.righe, ReadArchive(archivi.VareskoPath())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Guasti, testing::ValuesIn(TuttiICasi()),
+                         [](const testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+
+// Killed in the middle of a long import, the program leaves a destination
+// that opens and holds nothing of the run. The run has clearly started once
+// the destination file grows: the engine writes the new rows' pages while
+// the transaction is still open.
+TEST(Interruzione, AProgramKilledInTheMiddleOfTheImportLeavesBothArchivesAsTheyWere) {
+    const ArchivePair archivi("");
+    campione::Quantita quantita = campione::Quantita::Piccola();
+    quantita.movimenti = 20000;
+    campione::RiempiOlmero(archivi.OlmeroPath(), quantita, testsupport::TestUser,
+                           testsupport::TestPassword);
+    const Fotografia olmero = Fotografa(archivi.OlmeroPath(), true);
+    const Fotografia varesko = Fotografa(archivi.VareskoPath(), true);
+
+    FinestreX finestre;
+    const auto programma = Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder());
+    Utente utente(finestre, *programma);
+    ASSERT_TRUE(utente.PremiProcedi());
+    AttendiFinche(
+        [&] {
+            return std::filesystem::file_size(archivi.VareskoPath()) > varesko.byte.size() ||
+                   programma->Uscita() || finestre.Cerca(programma->Pid(), TitoloApplicazione);
+        },
+        AttesaImportazione);
+    ASSERT_GT(std::filesystem::file_size(archivi.VareskoPath()), varesko.byte.size());
+    ASSERT_FALSE(finestre.Cerca(programma->Pid(), TitoloApplicazione)) << "the run had ended";
+    programma->Uccidi();
+
+    EXPECT_EQ("", Differences(*varesko.righe, ReadArchive(archivi.VareskoPath())));
+    EXPECT_EQ("", ModificheOltreIlMotore(olmero.byte, LeggiFile(archivi.OlmeroPath())));
+    EXPECT_EQ("", Differences(*olmero.righe, ReadArchive(archivi.OlmeroPath())));
+}
+
+}  // namespace
