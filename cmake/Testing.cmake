@@ -13,6 +13,10 @@ function(qv_add_test name)
   if(NOT T_DISPLAY)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  # GoogleTest's and the toolkit's headers are most of what a test file
+  # compiles: precompiled once per test program.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <wx/string.h>
+                            <wx/datetime.h> <string> <vector> <memory> <functional>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set(env "ISC_USER=QUORVEL" "ISC_PASSWORD=lamdo")
