@@ -86,6 +86,11 @@ void StatementImpl::AfterTransactionEnd() noexcept {
     cursorOpen = pastEnd = false;
 }
 
+// The statement is prepared without an output descriptor: the client library
+// would then build the description of the columns for every statement, an
+// INSERT included. One information request tells the kind of statement and
+// how many columns and parameters it has, and only those that exist are
+// described.
 void StatementImpl::Prepare(const std::string& sql) {
     const char* origin = "Statement::Prepare";
     isc_tr_handle* tr = work.Handle(origin);
@@ -98,21 +103,20 @@ void StatementImpl::Prepare(const std::string& sql) {
         isc_dsql_allocate_statement(status.Get(), db, &handle);
         status.Check(origin);
     }
-    columns.Resize(SqlDescriptorArea::InitialCapacity);
-    isc_dsql_prepare(status.Get(), tr, &handle, 0, sql.c_str(), Dialect, columns.Get());
+    isc_dsql_prepare(status.Get(), tr, &handle, 0, sql.c_str(), Dialect, nullptr);
     status.Check(origin);
-    Describe(origin);
-    type = QueryType(origin);
+    const PreparedShape shape = QueryShape(origin);
+    DescribeColumns(shape.columns, origin);
+    DescribeParameters(shape.parameters, origin);
+    type = shape.type;
     prepared = true;
 }
 
-void StatementImpl::Describe(const char* origin) {
-    StatusVector status;
-    if (columns.TooSmall()) {
-        columns.Resize(columns.Count());
-        isc_dsql_describe(status.Get(), &handle, Dialect, columns.Get());
-        status.Check(origin);
-    }
+// A count the engine did not give (-1) is found out by describing into the
+// initial capacity and again when that was too small.
+void StatementImpl::DescribeColumns(int count, const char* origin) {
+    columns.Resize(count > 0 ? count : SqlDescriptorArea::InitialCapacity);
+    if (count != 0) DescribeInto(columns, isc_dsql_describe, origin);
     columns.AllocateBuffers();
     columnNames.clear();
     columnAliases.clear();
@@ -121,28 +125,55 @@ void StatementImpl::Describe(const char* origin) {
         columnNames.emplace_back(var.sqlname, var.sqlname_length);
         columnAliases.emplace_back(var.aliasname, var.aliasname_length);
     }
+}
 
-    parameters.Resize(SqlDescriptorArea::InitialCapacity);
-    isc_dsql_describe_bind(status.Get(), &handle, Dialect, parameters.Get());
-    status.Check(origin);
-    if (parameters.TooSmall()) {
-        parameters.Resize(parameters.Count());
-        isc_dsql_describe_bind(status.Get(), &handle, Dialect, parameters.Get());
-        status.Check(origin);
-    }
+void StatementImpl::DescribeParameters(int count, const char* origin) {
+    parameters.Resize(count > 0 ? count : SqlDescriptorArea::InitialCapacity);
+    if (count != 0) DescribeInto(parameters, isc_dsql_describe_bind, origin);
     parameters.AllocateBuffers();
     parameterSet.assign(parameters.Count(), false);
 }
 
-STT StatementImpl::QueryType(const char* origin) {
-    const char item = isc_info_sql_stmt_type;
-    char answer[16] = {};
+void StatementImpl::DescribeInto(SqlDescriptorArea& area, DescribeFunction describe,
+                                 const char* origin) {
     StatusVector status;
-    isc_dsql_sql_info(status.Get(), &handle, 1, &item, sizeof answer, answer);
+    describe(status.Get(), &handle, Dialect, area.Get());
     status.Check(origin);
-    if (answer[0] != isc_info_sql_stmt_type) return stUnknown;
-    const auto length = static_cast<short>(isc_vax_integer(answer + 1, 2));
-    return StatementTypeFromInfo(isc_vax_integer(answer + 3, length));
+    if (area.TooSmall()) {
+        area.Resize(area.Count());
+        describe(status.Get(), &handle, Dialect, area.Get());
+        status.Check(origin);
+    }
+}
+
+// The answer is a sequence of items, each a tag, a two-byte length and the
+// value; the counts come inside the select (columns) and bind (parameters)
+// groups, whose tags carry no length.
+StatementImpl::PreparedShape StatementImpl::QueryShape(const char* origin) {
+    const char items[] = {isc_info_sql_stmt_type, isc_info_sql_select, isc_info_sql_num_variables,
+                          isc_info_sql_bind, isc_info_sql_num_variables};
+    char answer[64] = {};
+    StatusVector status;
+    isc_dsql_sql_info(status.Get(), &handle, sizeof items, items, sizeof answer, answer);
+    status.Check(origin);
+    PreparedShape shape;
+    int* count = nullptr;
+    for (std::size_t at = 0; at < sizeof answer && answer[at] != isc_info_end;) {
+        const char item = answer[at++];
+        if (item == isc_info_sql_select || item == isc_info_sql_bind) {
+            count = item == isc_info_sql_select ? &shape.columns : &shape.parameters;
+            continue;
+        }
+        if (item == isc_info_truncated || at + 2 > sizeof answer) break;
+        const auto length = static_cast<short>(isc_vax_integer(answer + at, 2));
+        at += 2;
+        if (length < 0 || at + static_cast<std::size_t>(length) > sizeof answer) break;
+        const ISC_LONG value = isc_vax_integer(answer + at, length);
+        at += static_cast<std::size_t>(length);
+        if (item == isc_info_sql_stmt_type) shape.type = StatementTypeFromInfo(value);
+        if (item == isc_info_sql_num_variables && count != nullptr) *count = value;
+    }
+    return shape;
 }
 
 void StatementImpl::Execute(const std::string& sql) {

@@ -64,8 +64,19 @@ private:
     void BeforeDetach() override;
     void AfterTransactionEnd() noexcept override;
 
-    void Describe(const char* origin);
-    STT QueryType(const char* origin);
+    // What an information request tells of a prepared statement; -1 for a
+    // count it did not give.
+    struct PreparedShape {
+        STT type = stUnknown;
+        int columns = -1;
+        int parameters = -1;
+    };
+    using DescribeFunction = decltype(&isc_dsql_describe);  // or isc_dsql_describe_bind
+
+    PreparedShape QueryShape(const char* origin);
+    void DescribeColumns(int count, const char* origin);
+    void DescribeParameters(int count, const char* origin);
+    void DescribeInto(SqlDescriptorArea& area, DescribeFunction describe, const char* origin);
     void RequirePrepared(const char* origin) const;
     void RequireAllParametersSet() const;
     // Frees the engine statement and its cursor; the status tells whether the
