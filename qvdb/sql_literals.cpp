@@ -1,10 +1,12 @@
 // SQL literals of values, for the statements composed as text. They depend on
-// the value alone, never on the process locale.
+// the value alone, never on the process locale: numbers are written and read
+// with std::to_chars and std::from_chars, which know no locale ("." as the
+// separator, no grouping) and allocate nothing, as every written row passes
+// here once per column.
+#include <charconv>
 #include <cmath>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "qvdb/database_firebird.h"
 #include "qvdb/variant.h"
@@ -13,21 +15,33 @@ namespace QVDB {
 
 namespace {
 
-// Decimal text in the classic locale ("." as separator, no grouping). A
-// floating-point value is written in the general format with the given number
-// of significant digits.
-template <typename Number>
-std::string WriteNumber(Number value, const char* failureMessage, int precision = 0) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    if (precision > 0) out << std::setprecision(precision);
-    out << value;
-    if (!out) throw std::runtime_error(failureMessage);
-    return out.str();
+// Room for any 64-bit integer and for a double in the general format with up
+// to 17 significant digits (sign, digits, point, exponent).
+constexpr std::size_t NumberRoom = 32;
+
+// Decimal text of an integer, a leading "-" when negative.
+template <typename Integer>
+std::string WriteInteger(Integer value, const char* failureMessage) {
+    char text[NumberRoom];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    if (written.ec != std::errc()) throw std::runtime_error(failureMessage);
+    return std::string(text, written.ptr);
+}
+
+// The general format with the given number of significant digits, as printf's
+// "%.*g" writes it in the C locale.
+std::string WriteDouble(double value, int precision, const char* failureMessage) {
+    char text[NumberRoom];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+    if (written.ec != std::errc()) throw std::runtime_error(failureMessage);
+    return std::string(text, written.ptr);
 }
 
 std::string QuotedText(const std::string& text) {
-    std::string literal = "'";
+    std::string literal;
+    literal.reserve(text.size() + 2);
+    literal += '\'';
     for (const char character : text) {
         literal += character;
         if (character == '\'') literal += '\'';
@@ -39,11 +53,10 @@ std::string QuotedText(const std::string& text) {
 // Whether the text reads back as exactly this double (a text beyond the
 // range of doubles does not).
 bool ReadsBackAs(const std::string& text, double value) {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
     double readBack = 0;
-    in >> readBack;
-    return !in.fail() && readBack == value;
+    const std::from_chars_result read =
+        std::from_chars(text.data(), text.data() + text.size(), readBack);
+    return read.ec == std::errc() && read.ptr == text.data() + text.size() && readBack == value;
 }
 
 // 16 significant digits. For a double, 17 where 16 would not bring back the
@@ -54,19 +67,27 @@ bool ReadsBackAs(const std::string& text, double value) {
 std::string FloatingPointLiteral(double value, bool exactDouble) {
     constexpr const char* failure = "Conversion error: ConvertToSQLString(double)";
     if (!std::isfinite(value)) throw std::runtime_error(failure);
-    std::string text = WriteNumber(value, failure, 16);
-    if (exactDouble && !ReadsBackAs(text, value)) text = WriteNumber(value, failure, 17);
+    std::string text = WriteDouble(value, 16, failure);
+    if (exactDouble && !ReadsBackAs(text, value)) text = WriteDouble(value, 17, failure);
     return text;
 }
 
 std::string TimestampLiteral(const Timestamp& value) {
-    return "'" + DatabaseFirebird::Int2String(value.Year(), 4) + "-" +
-           DatabaseFirebird::Int2String(value.Month(), 2) + "-" +
-           DatabaseFirebird::Int2String(value.Day(), 2) + " " +
-           DatabaseFirebird::Int2String(value.Hours(), 2) + ":" +
-           DatabaseFirebird::Int2String(value.Minutes(), 2) + ":" +
-           DatabaseFirebird::Int2String(value.Seconds(), 2) + "." +
-           DatabaseFirebird::Int2String(value.SubSeconds(), 4) + "'";
+    std::string literal;
+    literal.reserve(26);  // '2024-03-05 07:08:09.0012'
+    const auto field = [&literal](char before, int32_t number, unsigned width) {
+        literal += before;
+        literal += DatabaseFirebird::Int2String(number, width);
+    };
+    field('\'', value.Year(), 4);
+    field('-', value.Month(), 2);
+    field('-', value.Day(), 2);
+    field(' ', value.Hours(), 2);
+    field(':', value.Minutes(), 2);
+    field(':', value.Seconds(), 2);
+    field('.', value.SubSeconds(), 4);
+    literal += '\'';
+    return literal;
 }
 
 }  // namespace
@@ -84,8 +105,8 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
         case vtShort:
         case vtLong:
         case vtLargeInt:
-            return WriteNumber(value.GetAsLargeInt(),
-                               "Conversion error: ConvertToSQLString(largeint)");
+            return WriteInteger(value.GetAsLargeInt(),
+                                "Conversion error: ConvertToSQLString(largeint)");
         case vtTimestamp:
             return TimestampLiteral(value.GetAsTimestamp());
         case vtBlob:
@@ -96,7 +117,7 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
 
 // The zeros go after a minus sign, as in "-05".
 std::string DatabaseFirebird::Int2String(int32_t value, unsigned width) {
-    std::string text = WriteNumber(value, "Int2String() conversion error");
+    std::string text = WriteInteger(value, "Int2String() conversion error");
     if (text.size() < width) {
         const std::size_t signLength = value < 0 ? 1 : 0;
         text.insert(signLength, width - text.size(), '0');
