@@ -13,7 +13,8 @@ namespace IBPP {
 
 class SqlDescriptorArea {
 public:
-    SqlDescriptorArea() { Resize(InitialCapacity); }
+    // Describes no variable until Resize is given a count.
+    SqlDescriptorArea() { Resize(1); }
     SqlDescriptorArea(const SqlDescriptorArea&) = delete;
     SqlDescriptorArea& operator=(const SqlDescriptorArea&) = delete;
 
@@ -36,6 +37,10 @@ public:
     // Replaces the buffer of variable index by one of size bytes and returns
     // it (the null indicator stays).
     char* Reserve(int index, std::size_t size);
+
+    // Room for count variables when the count is known (at least one: an
+    // XSQLDA always holds one), and a first guess when it is not (-1).
+    static int Capacity(int count) { return count > 0 ? count : count == 0 ? 1 : InitialCapacity; }
 
     static constexpr int InitialCapacity = 16;
 

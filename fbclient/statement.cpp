@@ -115,11 +115,12 @@ void StatementImpl::Prepare(const std::string& sql) {
 // A count the engine did not give (-1) is found out by describing into the
 // initial capacity and again when that was too small.
 void StatementImpl::DescribeColumns(int count, const char* origin) {
-    columns.Resize(count > 0 ? count : SqlDescriptorArea::InitialCapacity);
+    columns.Resize(SqlDescriptorArea::Capacity(count));
     if (count != 0) DescribeInto(columns, isc_dsql_describe, origin);
     columns.AllocateBuffers();
     columnNames.clear();
     columnAliases.clear();
+    columnNumbers.clear();
     for (int i = 0; i < columns.Count(); ++i) {
         const XSQLVAR& var = columns.Var(i);
         columnNames.emplace_back(var.sqlname, var.sqlname_length);
@@ -128,7 +129,7 @@ void StatementImpl::DescribeColumns(int count, const char* origin) {
 }
 
 void StatementImpl::DescribeParameters(int count, const char* origin) {
-    parameters.Resize(count > 0 ? count : SqlDescriptorArea::InitialCapacity);
+    parameters.Resize(SqlDescriptorArea::Capacity(count));
     if (count != 0) DescribeInto(parameters, isc_dsql_describe_bind, origin);
     parameters.AllocateBuffers();
     parameterSet.assign(parameters.Count(), false);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fbclient/ibpp.h"
@@ -107,6 +108,9 @@ private:
     std::vector<bool> parameterSet;
     std::vector<std::string> columnNames;
     std::vector<std::string> columnAliases;
+    // ColumnNum's answers for the current description: a caller reading a
+    // row field by field asks for the same names again on every row.
+    mutable std::unordered_map<std::string, int> columnNumbers;
     STT type = stUnknown;
     bool prepared = false;
     bool cursorOpen = false;

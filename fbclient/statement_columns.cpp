@@ -137,12 +137,14 @@ const char* StatementImpl::ColumnAlias(int column) const {
 int StatementImpl::ColumnNum(const std::string& name) const {
     const char* origin = "Statement::ColumnNum";
     RequirePrepared(origin);
+    const auto known = columnNumbers.find(name);
+    if (known != columnNumbers.end()) return known->second;
     // The alias is what the result calls a column, so it is looked at first:
     // in SELECT A AS B, B AS C the name B means column 1.
     for (const auto* names : {&columnAliases, &columnNames}) {
         for (std::size_t i = 0; i < names->size(); ++i) {
             if (!name.empty() && EqualIgnoringCase((*names)[i], name))
-                return static_cast<int>(i + 1);
+                return columnNumbers[name] = static_cast<int>(i + 1);
         }
     }
     throw LogicException(origin, "Could not find a column named " + name);

@@ -51,7 +51,7 @@ private:
     void ReadColumn(Variant& target, int column);
     void ReadBlob(Variant& target, int column);
 
-    std::string ColumnName(int index) const;  // own name of the column at 0-based index
+    const char* ColumnName(int index) const;  // own name of the column at 0-based index
     const Variant& KeyValue(const Variant* row);
     BlobValues CollectBinaryValues(const Variant* row, bool modifiedOnly);
     void ExecuteWrite(const std::string& sql, const BlobValues& blobValues);

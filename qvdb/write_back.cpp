@@ -29,7 +29,7 @@ void RollBackAfterFailure(const IBPP::Transaction& transaction) {
 
 }  // namespace
 
-std::string DbInterfaceFirebird::ColumnName(int index) const {
+const char* DbInterfaceFirebird::ColumnName(int index) const {
     const char* name = CurrentStatement()->ColumnName(index + 1);
     return name != nullptr ? name : "";
 }
@@ -71,7 +71,9 @@ std::string DbInterfaceFirebird::BuildUpdateStatement(Variant* row) {
         if (!row[index].IsModified()) continue;
         if (anyColumn) assignments += ", ";
         anyColumn = true;
-        assignments += ColumnName(index) + " = " + connection->ConvertToSQLString(row[index]);
+        assignments += ColumnName(index);
+        assignments += " = ";
+        assignments += connection->ConvertToSQLString(row[index]);
     }
     Variant readKey(KeyValue(row));
     readKey.RestoreOldValue();
