@@ -86,10 +86,11 @@ void StatementImpl::AfterTransactionEnd() noexcept {
     cursorOpen = pastEnd = false;
 }
 
-// The statement is prepared without an output descriptor: the client library
-// would then build the description of the columns for every statement, an
-// INSERT included. One information request tells the kind of statement and
-// how many columns and parameters it has, and only those that exist are
+// The statement is prepared through the call that answers information items
+// at once, rather than the one that takes an output descriptor: that one has
+// the client library build the description of every column and parameter of
+// every statement, an INSERT included. The answer tells the kind of statement
+// and how many columns and parameters it has, and only those that exist are
 // described.
 void StatementImpl::Prepare(const std::string& sql) {
     const char* origin = "Statement::Prepare";
@@ -103,9 +104,13 @@ void StatementImpl::Prepare(const std::string& sql) {
         isc_dsql_allocate_statement(status.Get(), db, &handle);
         status.Check(origin);
     }
-    isc_dsql_prepare(status.Get(), tr, &handle, 0, sql.c_str(), Dialect, nullptr);
+    const char items[] = {isc_info_sql_stmt_type, isc_info_sql_select, isc_info_sql_num_variables,
+                          isc_info_sql_bind, isc_info_sql_num_variables};
+    char answer[64] = {};
+    isc_dsql_prepare_m(status.Get(), tr, &handle, 0, sql.c_str(), Dialect, sizeof items, items,
+                       sizeof answer, answer);
     status.Check(origin);
-    const PreparedShape shape = QueryShape(origin);
+    const PreparedShape shape = ReadShape(answer, sizeof answer);
     DescribeColumns(shape.columns, origin);
     DescribeParameters(shape.parameters, origin);
     type = shape.type;
@@ -150,25 +155,19 @@ void StatementImpl::DescribeInto(SqlDescriptorArea& area, DescribeFunction descr
 // The answer is a sequence of items, each a tag, a two-byte length and the
 // value; the counts come inside the select (columns) and bind (parameters)
 // groups, whose tags carry no length.
-StatementImpl::PreparedShape StatementImpl::QueryShape(const char* origin) {
-    const char items[] = {isc_info_sql_stmt_type, isc_info_sql_select, isc_info_sql_num_variables,
-                          isc_info_sql_bind, isc_info_sql_num_variables};
-    char answer[64] = {};
-    StatusVector status;
-    isc_dsql_sql_info(status.Get(), &handle, sizeof items, items, sizeof answer, answer);
-    status.Check(origin);
+StatementImpl::PreparedShape StatementImpl::ReadShape(const char* answer, std::size_t size) {
     PreparedShape shape;
     int* count = nullptr;
-    for (std::size_t at = 0; at < sizeof answer && answer[at] != isc_info_end;) {
+    for (std::size_t at = 0; at < size && answer[at] != isc_info_end;) {
         const char item = answer[at++];
         if (item == isc_info_sql_select || item == isc_info_sql_bind) {
             count = item == isc_info_sql_select ? &shape.columns : &shape.parameters;
             continue;
         }
-        if (item == isc_info_truncated || at + 2 > sizeof answer) break;
+        if (item == isc_info_truncated || at + 2 > size) break;
         const auto length = static_cast<short>(isc_vax_integer(answer + at, 2));
         at += 2;
-        if (length < 0 || at + static_cast<std::size_t>(length) > sizeof answer) break;
+        if (length < 0 || at + static_cast<std::size_t>(length) > size) break;
         const ISC_LONG value = isc_vax_integer(answer + at, length);
         at += static_cast<std::size_t>(length);
         if (item == isc_info_sql_stmt_type) shape.type = StatementTypeFromInfo(value);

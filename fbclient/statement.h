@@ -74,7 +74,7 @@ private:
     };
     using DescribeFunction = decltype(&isc_dsql_describe);  // or isc_dsql_describe_bind
 
-    PreparedShape QueryShape(const char* origin);
+    static PreparedShape ReadShape(const char* answer, std::size_t size);
     void DescribeColumns(int count, const char* origin);
     void DescribeParameters(int count, const char* origin);
     void DescribeInto(SqlDescriptorArea& area, DescribeFunction describe, const char* origin);
