@@ -2,8 +2,12 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -18,6 +22,13 @@ struct LiberaX {
         if (dati) XFree(dati);
     }
 };
+
+// Windows of other processes may go while they are examined; Xlib's default
+// handler would end the test on the error that follows. The calls that fail
+// report it by their results.
+int IgnoraErrore(Display*, XErrorEvent*) {
+    return 0;
+}
 
 // An X server with no client left resets itself, and refuses connections
 // while it does: the display is tried again for a while.
@@ -47,9 +58,31 @@ private:
     Window finestra;
 };
 
+// The end-to-end tests run side by side on one display, and the keyboard
+// goes to whichever window has the focus: while one test gives the focus to
+// its window and types, no other test may move the focus.
+class TastieraRiservata {
+public:
+    TastieraRiservata()
+        : file(open((std::filesystem::temp_directory_path() / "qv_e2e_tastiera.lock").c_str(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (file >= 0) flock(file, LOCK_EX);
+    }
+    ~TastieraRiservata() {
+        if (file >= 0) close(file);
+    }
+    TastieraRiservata(const TastieraRiservata&) = delete;
+    TastieraRiservata& operator=(const TastieraRiservata&) = delete;
+
+private:
+    int file;
+};
+
 }  // namespace
 
-FinestreX::FinestreX() : schermo(ApriSchermo()) {}
+FinestreX::FinestreX() : schermo(ApriSchermo()) {
+    XSetErrorHandler(IgnoraErrore);
+}
 
 FinestreX::~FinestreX() {
     XCloseDisplay(schermo);
@@ -95,9 +128,11 @@ void FinestreX::Chiudi(Window finestra) {
 }
 
 bool FinestreX::Premi(Window finestra, const std::vector<std::string>& tasti) {
-    std::vector<std::string> comando{"xdotool", "windowfocus", "--sync", std::to_string(finestra),
-                                     "key"};
+    // xdotool waits for the focus to arrive: never longer than the bound.
+    std::vector<std::string> comando{
+        "timeout", "30", "xdotool", "windowfocus", "--sync", std::to_string(finestra), "key"};
     comando.insert(comando.end(), tasti.begin(), tasti.end());
+    const TastieraRiservata riservata;
     return Esegui(comando) == 0;
 }
 
