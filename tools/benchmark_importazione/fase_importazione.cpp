@@ -44,6 +44,7 @@ void Importa(const std::string& olmero, const std::string& varesko,
 RisultatoFase MisuraImportazione(const std::string& olmero, const std::string& varesko,
                                  const QVImport::ImpostazioniImportazione& impostazioni) {
     const long primaKb = ResidenteKb();
+    const double cpuPrima = SecondiCpu();
     TempiPerGruppo tempi(Orologio::now());
     {
         const OsservaTempi osserva(tempi);
@@ -51,6 +52,7 @@ RisultatoFase MisuraImportazione(const std::string& olmero, const std::string& v
     }
     RisultatoFase risultato;
     risultato.gruppi = tempi.Fine(Orologio::now());
+    risultato.secondiCpu = SecondiCpu() - cpuPrima;
     risultato.memoria = {primaKb, PiccoResidenteKb()};
     return risultato;
 }

@@ -79,6 +79,7 @@ private:
 
 RisultatoFase MisuraSoglia(const std::vector<Istruzione>& istruzioni, const std::string& varesko,
                            const QVImport::ImpostazioniImportazione& impostazioni) {
+    const double cpuPrima = SecondiCpu();
     TempiPerGruppo tempi(Orologio::now());
     {
         ArchivioDiretto archivio(varesko, impostazioni.DatabaseUser, impostazioni.DatabasePassword);
@@ -90,6 +91,7 @@ RisultatoFase MisuraSoglia(const std::vector<Istruzione>& istruzioni, const std:
     }
     RisultatoFase risultato;
     risultato.gruppi = tempi.Fine(Orologio::now());
+    risultato.secondiCpu = SecondiCpu() - cpuPrima;
     return risultato;
 }
 

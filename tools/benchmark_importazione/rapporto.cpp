@@ -67,6 +67,9 @@ void ScriviRapporto(std::ostream& uscita, const std::vector<RisultatoFase>& impo
     }
     const auto totale = [](const RisultatoFase& fase) { return fase.SecondiTotali(); };
     Riga(uscita, "totale", righeTotali, MedianaDi(importazioni, totale), MedianaDi(soglie, totale));
+    const auto cpu = [](const RisultatoFase& fase) { return fase.secondiCpu; };
+    Riga(uscita, "totale, tempo di CPU", righeTotali, MedianaDi(importazioni, cpu),
+         MedianaDi(soglie, cpu));
 
     const auto prima = [](const RisultatoFase& fase) { return double(fase.memoria.primaKb); };
     const auto picco = [](const RisultatoFase& fase) { return double(fase.memoria.piccoKb); };

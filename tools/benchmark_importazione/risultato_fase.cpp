@@ -1,5 +1,7 @@
 #include "tools/benchmark_importazione/risultato_fase.h"
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <iomanip>
 #include <locale>
@@ -38,6 +40,7 @@ std::string TestoRisultato(const RisultatoFase& risultato) {
         testo << "gruppo " << gruppo.righe << ' ' << gruppo.secondi << ' ' << gruppo.nome << '\n';
     const Memoria& memoria = risultato.memoria;
     testo << "memoria " << memoria.primaKb << ' ' << memoria.piccoKb << '\n';
+    testo << "cpu " << risultato.secondiCpu << '\n';
     return testo.str();
 }
 
@@ -59,6 +62,8 @@ RisultatoFase LeggiRisultato(const std::string& testo) {
             Memoria& memoria = risultato.memoria;
             if (!(righe >> memoria.primaKb >> memoria.piccoKb)) throw nonValido;
             memoriaLetta = true;
+        } else if (tipo == "cpu") {
+            if (!(righe >> risultato.secondiCpu)) throw nonValido;
         } else {
             throw nonValido;
         }
@@ -73,6 +78,13 @@ long ResidenteKb() {
 
 long PiccoResidenteKb() {
     return CampoStatoKb("VmHWM");
+}
+
+double SecondiCpu() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const auto secondi = [](const timeval& tempo) { return tempo.tv_sec + tempo.tv_usec / 1e6; };
+    return secondi(uso.ru_utime) + secondi(uso.ru_stime);
 }
 
 }  // namespace benchmark

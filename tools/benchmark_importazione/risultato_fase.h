@@ -21,6 +21,9 @@ struct Memoria {
 struct RisultatoFase {
     std::vector<Gruppo> gruppi;
     Memoria memoria;  // zero for the floor
+    // User and system CPU time of the run: unlike the elapsed time, it does
+    // not grow while other processes hold the processors or the disk.
+    double secondiCpu = 0;
 
     double SecondiTotali() const;
 };
@@ -33,5 +36,8 @@ RisultatoFase LeggiRisultato(const std::string& testo);
 // kB, from /proc/self/status.
 long ResidenteKb();
 long PiccoResidenteKb();
+
+// User and system CPU time of the process so far (getrusage).
+double SecondiCpu();
 
 }  // namespace benchmark
