@@ -10,6 +10,7 @@
 
 #include "app/messages.h"
 #include "import/import_run.h"
+#include "ui/crea_dialogo.h"
 #include "ui/leggi_cartella_archivi.h"
 #include "ui/qv_button.h"
 #include "ui/testo_tradotto.h"
@@ -52,11 +53,7 @@ CDlgImportadatiOlmero::CDlgImportadatiOlmero(wxWindow* parent, wxWindowID id, co
 
 bool CDlgImportadatiOlmero::Create(wxWindow* parent, wxWindowID id, const wxString& title,
                                    const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title, pos, size, style, "dialog");
-    CreaControlli();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CreaDialogo(*this, parent, id, title, pos, size, style, [this] { CreaControlli(); });
     return true;
 }
 
@@ -160,8 +157,8 @@ void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
                                                const wxString& percorsoVaresko) {
     // The busy cursor ends however the run ends, an exception included.
     wxBusyCursor clessidra;
-    QVImport::EsecuzioneImportazione importazione(
-        m_dbOlmero, m_dbVaresko, QVImport::ImpostazioniImportazione::DaAmbiente());
+    QVImport::EsecuzioneImportazione importazione(m_dbOlmero, m_dbVaresko,
+                                                  QVImport::ImpostazioniImportazione::DaAmbiente());
     if (importazione.Esegui(percorsoOlmero, percorsoVaresko) ==
         QVImport::EsitoImportazione::Rifiutata) {
         MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);

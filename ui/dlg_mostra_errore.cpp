@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "app/messages.h"
+#include "ui/crea_dialogo.h"
 #include "ui/testo_tradotto.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDlgMostraErrore, wxDialog);
@@ -29,11 +30,7 @@ CDlgMostraErrore::CDlgMostraErrore(wxWindow* parent, wxWindowID id, const wxStri
 
 bool CDlgMostraErrore::Create(wxWindow* parent, wxWindowID id, const wxString& title,
                               const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title, pos, size, style, "dialog");
-    CreaControlli();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CreaDialogo(*this, parent, id, title, pos, size, style, [this] { CreaControlli(); });
     return true;
 }
 
