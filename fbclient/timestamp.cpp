@@ -1,5 +1,6 @@
 #include "fbclient/timestamp.h"
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -19,11 +20,33 @@ int DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
-void Require(bool condition, const std::string& message) {
-    if (!condition) throw LogicException("Timestamp::Timestamp", message);
+// The message is only composed for a part that is out of range: every
+// timestamp column of every fetched row passes here.
+void Require(bool condition, const char* part, int value) {
+    if (!condition)
+        throw LogicException("Timestamp::Timestamp",
+                             std::string(part) + " out of range: " + std::to_string(value));
 }
 
 }  // namespace
+
+// Counted in eras of 400 years from 1 March of year 0, so that the leap day
+// ends each year. Plain arithmetic: every timestamp column of every fetched
+// row is decoded here.
+CalendarDate CalendarDateOfEngineDay(int64_t engineDay) {
+    const int64_t days = engineDay + 678881;  // since 1 March of year 0
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month =
+        static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return {year, month, day};
+}
 
 Timestamp::Timestamp(int year, int month, int day, int hours, int minutes, int seconds,
                      int tenThousandths)
@@ -35,15 +58,13 @@ Timestamp::Timestamp(int year, int month, int day, int hours, int minutes, int s
       seconds(seconds),
       tenThousandths(tenThousandths) {
     // The engine stores years 1 to 9999.
-    Require(year >= 1 && year <= 9999, "Year out of range: " + std::to_string(year));
-    Require(month >= 1 && month <= 12, "Month out of range: " + std::to_string(month));
-    Require(day >= 1 && day <= DaysInMonth(year, month),
-            "Day out of range: " + std::to_string(day));
-    Require(hours >= 0 && hours <= 23, "Hours out of range: " + std::to_string(hours));
-    Require(minutes >= 0 && minutes <= 59, "Minutes out of range: " + std::to_string(minutes));
-    Require(seconds >= 0 && seconds <= 59, "Seconds out of range: " + std::to_string(seconds));
-    Require(tenThousandths >= 0 && tenThousandths <= 9999,
-            "Ten-thousandths out of range: " + std::to_string(tenThousandths));
+    Require(year >= 1 && year <= 9999, "Year", year);
+    Require(month >= 1 && month <= 12, "Month", month);
+    Require(day >= 1 && day <= DaysInMonth(year, month), "Day", day);
+    Require(hours >= 0 && hours <= 23, "Hours", hours);
+    Require(minutes >= 0 && minutes <= 59, "Minutes", minutes);
+    Require(seconds >= 0 && seconds <= 59, "Seconds", seconds);
+    Require(tenThousandths >= 0 && tenThousandths <= 9999, "Ten-thousandths", tenThousandths);
 }
 
 void Timestamp::GetDate(int& year, int& month, int& day) const {
@@ -74,17 +95,16 @@ ISC_TIMESTAMP ToEngineTimestamp(const Timestamp& value) {
 }
 
 Timestamp FromEngineTimestamp(const ISC_TIMESTAMP& value) {
-    std::tm parts{};
-    isc_decode_timestamp(&value, &parts);
-    return Timestamp(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-                     parts.tm_min, parts.tm_sec,
+    const CalendarDate date = CalendarDateOfEngineDay(value.timestamp_date);
+    const ISC_TIME seconds = value.timestamp_time / TicksPerSecond;
+    return Timestamp(date.year, date.month, date.day, static_cast<int>(seconds / 3600),
+                     static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60),
                      static_cast<int>(value.timestamp_time % TicksPerSecond));
 }
 
 Timestamp FromEngineDate(ISC_DATE value) {
-    std::tm parts{};
-    isc_decode_sql_date(&value, &parts);
-    return Timestamp(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    const CalendarDate date = CalendarDateOfEngineDay(value);
+    return Timestamp(date.year, date.month, date.day);
 }
 
 }  // namespace IBPP

@@ -1,5 +1,6 @@
 #include "qvdb/datetime.h"
 
+#include "fbclient/timestamp.h"
 #include "qvdb/errors.h"
 
 namespace QVDB {
@@ -10,27 +11,11 @@ bool IsValidDay(int64_t dayNumber) {
     return dayNumber >= Date::MinDay && dayNumber <= Date::MaxDay;
 }
 
-struct CalendarDate {
-    int year;
-    int month;
-    int day;
-};
+using IBPP::CalendarDate;
 
-// Proleptic Gregorian calendar date of a valid day number, counted in eras of
-// 400 years from 1 March of year 0 so that the leap day ends each year.
+// Day 0 here, 31 December 1899, is day 15019 of the engine's count.
 CalendarDate CalendarDateOf(int32_t dayNumber) {
-    const int64_t days = int64_t{dayNumber} + 693900;  // since 1 March of year 0
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t dayOfEra = days - era * 146097;
-    const int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-    const int month =
-        static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    return {year, month, day};
+    return IBPP::CalendarDateOfEngineDay(int64_t{dayNumber} + 15019);
 }
 
 CalendarDate CheckedCalendarDate(int32_t dayNumber, const char* failureMessage) {
