@@ -72,12 +72,25 @@ std::string FloatingPointLiteral(double value, bool exactDouble) {
     return text;
 }
 
+// The decimal digits of value with zeros after the sign up to width
+// characters, as in "-05", appended to text.
+void AppendZeroFilled(std::string& text, int32_t value, unsigned width) {
+    char digits[NumberRoom];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    if (written.ec != std::errc()) throw std::runtime_error("Int2String() conversion error");
+    const std::size_t length = static_cast<std::size_t>(written.ptr - digits);
+    const std::size_t signLength = value < 0 ? 1 : 0;
+    text.append(digits, signLength);
+    if (length < width) text.append(width - length, '0');
+    text.append(digits + signLength, length - signLength);
+}
+
 std::string TimestampLiteral(const Timestamp& value) {
     std::string literal;
     literal.reserve(26);  // '2024-03-05 07:08:09.0012'
     const auto field = [&literal](char before, int32_t number, unsigned width) {
         literal += before;
-        literal += DatabaseFirebird::Int2String(number, width);
+        AppendZeroFilled(literal, number, width);
     };
     field('\'', value.Year(), 4);
     field('-', value.Month(), 2);
@@ -115,13 +128,9 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
     throw std::runtime_error("ConvertToSQLString(unhandled type)");
 }
 
-// The zeros go after a minus sign, as in "-05".
 std::string DatabaseFirebird::Int2String(int32_t value, unsigned width) {
-    std::string text = WriteInteger(value, "Int2String() conversion error");
-    if (text.size() < width) {
-        const std::size_t signLength = value < 0 ? 1 : 0;
-        text.insert(signLength, width - text.size(), '0');
-    }
+    std::string text;
+    AppendZeroFilled(text, value, width);
     return text;
 }
 

@@ -245,20 +245,22 @@ wxDateTime Variant::GetAsWxDateTime() const {
 
 // Every setter decides first whether the value changes (a failing comparison
 // throws before anything is touched), then stores the new value in any case.
+// The value being replaced becomes the old value by a move: it is not needed
+// as the current one any more.
 void Variant::Store(Value&& newValue, bool isChange) {
     if (isChange) {
-        if (keepOldValue && !modified) old = current;
+        if (keepOldValue && !modified) old = std::move(current);
         modified = true;
     }
     current = std::move(newValue);
 }
 
-void Variant::SetString(const std::string& text, bool compareTrimmed) {
+void Variant::SetString(std::string text, bool compareTrimmed) {
     const bool isChange =
         compareTrimmed ? WithoutTrailingBlanks(GetAsString()) != text : !EqualsString(text);
     Value newValue;
     newValue.type = vtString;
-    newValue.text = text;
+    newValue.text = std::move(text);
     Store(std::move(newValue), isChange);
 }
 

@@ -52,7 +52,7 @@ public:
     wxString GetAsWxString() const;
     wxDateTime GetAsWxDateTime() const;
 
-    void SetString(const std::string& text, bool compareTrimmed);
+    void SetString(std::string text, bool compareTrimmed);
     void SetFloat(float value);
     void SetDouble(double value);
     void SetShort(int16_t value);

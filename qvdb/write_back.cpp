@@ -59,7 +59,11 @@ std::string DbInterfaceFirebird::BuildInsertStatement(Variant* row) {
         values += connection->ConvertToSQLString(row[index]);
     }
     if (!anyColumn) return std::string();
-    return "INSERT INTO " + tableName + " (" + names + ") VALUES (" + values + ")";
+    std::string statement;
+    statement.reserve(tableName.size() + names.size() + values.size() + 24);
+    statement.append("INSERT INTO ").append(tableName).append(" (").append(names);
+    statement.append(") VALUES (").append(values).append(")");
+    return statement;
 }
 
 // The modified columns are assigned, the key among them when it was changed;

@@ -19,6 +19,17 @@ double MedianaDi(const std::vector<RisultatoFase>& ripetizioni, const Misura& mi
     return Mediana(valori);
 }
 
+// Each import is measured right before its floor: the ratio within one
+// repetition is hardly touched by the machine getting slower or faster
+// between repetitions, which moves the two medians apart.
+double MedianaDeiRapporti(const std::vector<RisultatoFase>& importazioni,
+                          const std::vector<RisultatoFase>& soglie, const Misura& misura) {
+    std::vector<double> rapporti;
+    for (std::size_t i = 0; i < importazioni.size() && i < soglie.size(); ++i)
+        rapporti.push_back(misura(importazioni[i]) / misura(soglie[i]));
+    return Mediana(rapporti);
+}
+
 std::string Numero(double valore, int decimali) {
     std::ostringstream testo;
     testo << std::fixed << std::setprecision(decimali) << valore;
@@ -70,6 +81,9 @@ void ScriviRapporto(std::ostream& uscita, const std::vector<RisultatoFase>& impo
     const auto cpu = [](const RisultatoFase& fase) { return fase.secondiCpu; };
     Riga(uscita, "totale, tempo di CPU", righeTotali, MedianaDi(importazioni, cpu),
          MedianaDi(soglie, cpu));
+    uscita << "\nRapporto nella stessa ripetizione, mediana: "
+           << Numero(MedianaDeiRapporti(importazioni, soglie, totale), 3) << " (tempo), "
+           << Numero(MedianaDeiRapporti(importazioni, soglie, cpu), 3) << " (tempo di CPU)\n";
 
     const auto prima = [](const RisultatoFase& fase) { return double(fase.memoria.primaKb); };
     const auto picco = [](const RisultatoFase& fase) { return double(fase.memoria.piccoKb); };

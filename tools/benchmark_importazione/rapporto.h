@@ -1,6 +1,7 @@
 // The figures of the benchmark: per group and in total the rows, the
 // seconds of the import and of the floor with their rows per second and
-// ratio, then the peak memory of the import; medians over the repetitions.
+// ratio (medians over the repetitions), the median of the ratios within
+// each repetition, then the peak memory of the import.
 #pragma once
 
 #include <ostream>
