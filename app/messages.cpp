@@ -13,6 +13,10 @@ void MostraMessaggio(const wxString& testo, long icona) {
 
 }  // namespace
 
-void MostraMessaggioErrore(const wxString& testo) { MostraMessaggio(testo, wxICON_ERROR); }
+void MostraMessaggioErrore(const wxString& testo) {
+    MostraMessaggio(testo, wxICON_ERROR);
+}
 
-void MostraMessaggioInfo(const wxString& testo) { MostraMessaggio(testo, wxICON_INFORMATION); }
+void MostraMessaggioInfo(const wxString& testo) {
+    MostraMessaggio(testo, wxICON_INFORMATION);
+}

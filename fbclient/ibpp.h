@@ -84,18 +84,40 @@ private:
 // ---------------------------------------------------------------------------
 // Enumerations
 
-enum TAM { amWrite, amRead };                           // transaction access mode
+enum TAM { amWrite, amRead };                                             // transaction access mode
 enum TIL { ilConcurrency, ilReadDirty, ilReadCommitted, ilConsistency };  // isolation
-enum TLR { lrWait, lrNoWait };                          // lock resolution
-enum TFF { tfNone = 0 };                                // further transaction flags
+enum TLR { lrWait, lrNoWait };                                            // lock resolution
+enum TFF { tfNone = 0 };  // further transaction flags
 
 // Column and parameter data types.
-enum SDT { sdArray, sdBlob, sdDate, sdTime, sdTimestamp, sdString, sdSmallint, sdInteger,
-           sdLargeint, sdFloat, sdDouble };
+enum SDT {
+    sdArray,
+    sdBlob,
+    sdDate,
+    sdTime,
+    sdTimestamp,
+    sdString,
+    sdSmallint,
+    sdInteger,
+    sdLargeint,
+    sdFloat,
+    sdDouble
+};
 
 // Statement types as the engine reports them after a prepare.
-enum STT { stUnknown, stUnsupported, stSelect, stInsert, stUpdate, stDelete, stDDL,
-           stExecProcedure, stSelectUpdate, stSetGenerator, stSavePoint };
+enum STT {
+    stUnknown,
+    stUnsupported,
+    stSelect,
+    stInsert,
+    stUpdate,
+    stDelete,
+    stDDL,
+    stExecProcedure,
+    stSelectUpdate,
+    stSetGenerator,
+    stSavePoint
+};
 
 // ---------------------------------------------------------------------------
 // Objects

@@ -49,8 +49,7 @@ private:
 class Timestamp : public Date, public Time {
 public:
     Timestamp() = default;
-    Timestamp(int year, int month, int day, int hour, int minute, int second,
-              int tenThousandths);
+    Timestamp(int year, int month, int day, int hour, int minute, int second, int tenThousandths);
     // A copy is checked like a new value: copying the null date fails.
     Timestamp(const Timestamp& other);
     Timestamp& operator=(const Timestamp& other);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fbclient/ibpp.h"
-#include "tests/database/connection_fixture.h"
 #include "tests/database/catch_data_error.h"
+#include "tests/database/connection_fixture.h"
 
 using connectiontest::ConnectionTest;
 

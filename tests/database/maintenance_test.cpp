@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/database/connection_fixture.h"
 #include "tests/database/catch_data_error.h"
+#include "tests/database/connection_fixture.h"
 
 using connectiontest::ConnectionTest;
 

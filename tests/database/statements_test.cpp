@@ -7,8 +7,8 @@
 #include "qvdb/datetime.h"
 #include "qvdb/parameters.h"
 #include "qvdb/variant.h"
-#include "tests/database/connection_fixture.h"
 #include "tests/database/catch_data_error.h"
+#include "tests/database/connection_fixture.h"
 
 using connectiontest::ConnectionTest;
 using QVDB::ParametersImpl;

@@ -7,9 +7,9 @@
 
 #include "fbclient/ibpp.h"
 #include "qvdb/recordset_base.h"
+#include "tests/database/catch_data_error.h"
 #include "tests/database/connection_fixture.h"
 #include "tests/support/expect_failure.h"
-#include "tests/database/catch_data_error.h"
 
 using connectiontest::ConnectionTest;
 using QVDB::DatabaseFirebird;

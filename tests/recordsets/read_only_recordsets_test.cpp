@@ -5,9 +5,9 @@
 
 #include "fbclient/ibpp.h"
 #include "qvdb/recordset_base.h"
-#include "tests/support/expect_failure.h"
 #include "tests/database/catch_data_error.h"
 #include "tests/recordsets/recordset_fixture.h"
+#include "tests/support/expect_failure.h"
 
 using QVDB::RecordsetBase;
 using recordsettest::RecordsetTest;

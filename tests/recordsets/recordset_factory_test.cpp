@@ -7,8 +7,8 @@
 #include "qvdb/recordset_fo_ro.h"
 #include "qvdb/recordset_fo_rw.h"
 #include "qvdb/recordset_rfo_ro.h"
-#include "tests/support/expect_failure.h"
 #include "tests/recordsets/recordset_fixture.h"
+#include "tests/support/expect_failure.h"
 
 using recordsettest::RecordsetTest;
 

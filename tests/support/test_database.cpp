@@ -44,15 +44,16 @@ std::string RunScript(const std::string& script, const std::string& databaseArgu
     ScratchFolder folder;
     const std::string scriptPath = folder.File("script.sql");
     std::ofstream(scriptPath, std::ios::binary) << script;
-    const std::string command = "isql-fb -q -bail -user " + std::string(TestUser) +
-                                " -password " + TestPassword + " " + databaseArgument +
-                                " -i " + QuoteForShell(scriptPath) + " 2>&1";
+    const std::string command = "isql-fb -q -bail -user " + std::string(TestUser) + " -password " +
+                                TestPassword + " " + databaseArgument + " -i " +
+                                QuoteForShell(scriptPath) + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) throw std::runtime_error("cannot start isql-fb");
     std::string output;
     std::array<char, 4096> chunk;
     size_t count;
-    while ((count = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) output.append(chunk.data(), count);
+    while ((count = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+        output.append(chunk.data(), count);
     const int status = pclose(pipe);
     if (status != 0) throw std::runtime_error("isql-fb failed:\n" + output);
     return output;
