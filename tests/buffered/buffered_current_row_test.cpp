@@ -10,10 +10,6 @@
 namespace buffered {
 namespace {
 
-constexpr bool T = true;
-constexpr bool F = false;
-const char* const RowDeleted = "The current row has been deleted and it is not accessible any more";
-
 using BufferedCurrentRow = BufferedTest;
 
 struct NoRowCase {

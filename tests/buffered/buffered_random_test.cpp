@@ -18,7 +18,6 @@ namespace buffered {
 namespace {
 
 const char* const DatabaseError = "<database error>";
-const char* const RowDeleted = "The current row has been deleted and it is not accessible any more";
 
 struct ModelRow {
     std::optional<int> id;

@@ -7,8 +7,6 @@
 namespace buffered {
 namespace {
 
-constexpr bool T = true;
-constexpr bool F = false;
 const char* const AtEOF = "MoveNext() called when at EOF";
 const char* const AtBOF = "MovePrevious() called when at BOF";
 

@@ -9,6 +9,7 @@ namespace buffered {
 
 const char* const SelectAll = "SELECT ID, VAL FROM T ORDER BY ID";
 const char* const NoCurrentRow = "There is no current row";
+const char* const RowDeleted = "The current row has been deleted and it is not accessible any more";
 
 namespace {
 

@@ -22,6 +22,11 @@ using TableRow = std::pair<int, std::optional<int>>;  // ID, VAL
 
 extern const char* const SelectAll;     // every row of T in key order
 extern const char* const NoCurrentRow;  // message of Field, Edit, Update, Delete without a row
+extern const char* const RowDeleted;    // message of Field on a row deleted from the cache
+
+// Short names for the flags of the state tables.
+inline constexpr bool T = true;
+inline constexpr bool F = false;
 
 enum class Move { Next, Previous, First, Last, Absolute, Save, Restore };
 

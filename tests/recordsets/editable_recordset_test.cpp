@@ -6,9 +6,9 @@
 
 #include "qvdb/recordset_base.h"
 #include "qvdb/variant.h"
-#include "tests/support/expect_failure.h"
 #include "tests/database/catch_data_error.h"
 #include "tests/recordsets/recordset_fixture.h"
+#include "tests/support/expect_failure.h"
 
 using QVDB::RecordsetBase;
 using QVDB::Variant;
@@ -16,9 +16,8 @@ using recordsettest::RecordsetTest;
 
 namespace {
 
-const char* const SelectT = "SELECT K, A, B, C FROM T ORDER BY K";
-const char* const UpdateWithoutEdit =
-    "Called Update() without a previous call to Edit() orAddNew()";
+using recordsettest::SelectT;
+using recordsettest::UpdateWithoutEdit;
 
 }  // namespace
 

@@ -23,13 +23,12 @@ const char* const Undefined = "Undefined method for this object";
 const char* const DeletedRow = "The current row has been deleted and it is not accessible any more";
 const char* const EditWhileEditing = "Called Edit() with recordset in Edit or AddNew mode";
 const char* const AddWhileEditing = "Called AddNew() with recordset in Edit or AddNew mode";
-const char* const UpdateWithoutEdit =
-    "Called Update() without a previous call to Edit() orAddNew()";
+using recordsettest::UpdateWithoutEdit;
 const char* const NothingToStore = "Called Update() with nothing to store in the database";
 const char* const NoKeyNames =
     "You must supply tableName and primaryKeyName for a read-write recordset";
 const char* const NoKeyColumn = "The resultset does not contain a column named as primaryKeyName";
-const char* const SelectT = "SELECT K, A, B, C FROM T ORDER BY K";
+using recordsettest::SelectT;
 
 using Operation = std::function<void(RecordsetBase&)>;
 

@@ -16,6 +16,10 @@
 
 namespace recordsettest {
 
+const char* const SelectT = "SELECT K, A, B, C FROM T ORDER BY K";
+const char* const UpdateWithoutEdit =
+    "Called Update() without a previous call to Edit() orAddNew()";
+
 // T has rows K = 1 to 6; C has a default that shows whether an INSERT left it
 // out. TYPES holds one row with a value of every column type and one with
 // NULLs. BLOBS has one row, K = 1. FROZEN refuses every UPDATE. SOURCE has 3000 rows for copying

@@ -15,6 +15,9 @@ namespace campione {
 // timestamp. The engine converts each to the column's own type.
 using Valore = std::variant<std::monostate, std::string, int32_t, double, float, IBPP::Timestamp>;
 
+// The NULL of a row's value list.
+inline constexpr std::monostate Null;
+
 class InserimentoRighe {
 public:
     InserimentoRighe(const IBPP::Database& database, const IBPP::Transaction& transaction,

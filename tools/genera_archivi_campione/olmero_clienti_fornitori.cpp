@@ -8,8 +8,6 @@ namespace campione {
 
 namespace {
 
-const std::monostate Null;
-
 std::string Cifre(Casuale& casuale, int quante) {
     std::string cifre;
     for (int i = 0; i < quante; ++i) cifre += static_cast<char>('0' + casuale.Tra(0, 9));

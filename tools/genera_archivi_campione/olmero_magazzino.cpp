@@ -9,8 +9,6 @@ namespace campione {
 
 namespace {
 
-const std::monostate Null;
-
 Valore ForseNull(Casuale& casuale, int volte, Valore valore) {
     return casuale.UnaVoltaSu(volte) ? Valore(Null) : valore;
 }

@@ -6,8 +6,6 @@ namespace campione {
 
 namespace {
 
-const std::monostate Null;
-
 const char* const CampiStampati[] = {
     "Ragione sociale",  "Indirizzo",         "Città",           "Partita IVA",
     "Codice fiscale",   "Numero documento",  "Data documento",  "Pagamento",

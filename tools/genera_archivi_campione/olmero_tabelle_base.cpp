@@ -6,8 +6,6 @@ namespace campione {
 
 namespace {
 
-const std::monostate Null;
-
 void RiempiAliquote(OlmeroInRiempimento& olmero) {
     struct Aliquota {
         int32_t id;
