@@ -19,14 +19,28 @@ namespace {
 // to 17 significant digits (sign, digits, point, exponent).
 constexpr std::size_t NumberRoom = 32;
 
-// Decimal text of an integer, a leading "-" when negative.
+// The decimal digits of an integer appended to text, a leading "-" when
+// negative, and zeros after the sign up to width characters in all ("-05").
 template <typename Integer>
-std::string WriteInteger(Integer value, const char* failureMessage) {
-    char text[NumberRoom];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+void AppendInteger(std::string& text, Integer value, unsigned width, const char* failureMessage) {
+    char digits[NumberRoom];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
     if (written.ec != std::errc()) throw std::runtime_error(failureMessage);
-    return std::string(text, written.ptr);
+    const std::size_t length = static_cast<std::size_t>(written.ptr - digits);
+    const std::size_t signLength = value < 0 ? 1 : 0;
+    text.append(digits, signLength);
+    if (length < width) text.append(width - length, '0');
+    text.append(digits + signLength, length - signLength);
 }
+
+template <typename Integer>
+std::string IntegerText(Integer value, unsigned width, const char* failureMessage) {
+    std::string text;
+    AppendInteger(text, value, width, failureMessage);
+    return text;
+}
+
+constexpr const char* Int2StringFailure = "Int2String() conversion error";
 
 // The general format with the given number of significant digits, as printf's
 // "%.*g" writes it in the C locale.
@@ -72,25 +86,12 @@ std::string FloatingPointLiteral(double value, bool exactDouble) {
     return text;
 }
 
-// The decimal digits of value with zeros after the sign up to width
-// characters, as in "-05", appended to text.
-void AppendZeroFilled(std::string& text, int32_t value, unsigned width) {
-    char digits[NumberRoom];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-    if (written.ec != std::errc()) throw std::runtime_error("Int2String() conversion error");
-    const std::size_t length = static_cast<std::size_t>(written.ptr - digits);
-    const std::size_t signLength = value < 0 ? 1 : 0;
-    text.append(digits, signLength);
-    if (length < width) text.append(width - length, '0');
-    text.append(digits + signLength, length - signLength);
-}
-
 std::string TimestampLiteral(const Timestamp& value) {
     std::string literal;
     literal.reserve(26);  // '2024-03-05 07:08:09.0012'
     const auto field = [&literal](char before, int32_t number, unsigned width) {
         literal += before;
-        AppendZeroFilled(literal, number, width);
+        AppendInteger(literal, number, width, Int2StringFailure);
     };
     field('\'', value.Year(), 4);
     field('-', value.Month(), 2);
@@ -118,8 +119,8 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
         case vtShort:
         case vtLong:
         case vtLargeInt:
-            return WriteInteger(value.GetAsLargeInt(),
-                                "Conversion error: ConvertToSQLString(largeint)");
+            return IntegerText(value.GetAsLargeInt(), 0,
+                               "Conversion error: ConvertToSQLString(largeint)");
         case vtTimestamp:
             return TimestampLiteral(value.GetAsTimestamp());
         case vtBlob:
@@ -129,9 +130,7 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
 }
 
 std::string DatabaseFirebird::Int2String(int32_t value, unsigned width) {
-    std::string text;
-    AppendZeroFilled(text, value, width);
-    return text;
+    return IntegerText(value, width, Int2StringFailure);
 }
 
 }  // namespace QVDB

@@ -86,22 +86,24 @@ const char* const CondizioneValida =
     "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, FINE_MESE_2, FINE_MESE_3, "
     "FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (1, 'Rimessa diretta', 'F', 'F', 'F', 'F', 'F');\n";
 
-Caso Danneggiato(const std::string& nome, Archivio archivio, Danno danno) {
+// A case on a sound pair of archives, one of which is then damaged or held
+// open by another process.
+Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool tenutoAperto) {
     Caso caso;
     caso.nome = nome;
     caso.righeOlmero = Casi();
     caso.archivio = archivio;
     caso.danno = danno;
+    caso.tenutoAperto = tenutoAperto;
     return caso;
 }
 
+Caso Danneggiato(const std::string& nome, Archivio archivio, Danno danno) {
+    return SuUnArchivio(nome, archivio, danno, false);
+}
+
 Caso TenutoAperto(const std::string& nome, Archivio archivio) {
-    Caso caso;
-    caso.nome = nome;
-    caso.righeOlmero = Casi();
-    caso.archivio = archivio;
-    caso.tenutoAperto = true;
-    return caso;
+    return SuUnArchivio(nome, archivio, Danno::Nessuno, true);
 }
 
 Caso Importato(const std::string& nome, const std::string& righeOlmero,
