@@ -11,6 +11,18 @@ namespace {
 
 constexpr unsigned short Dialect = SQL_DIALECT_V6;
 
+// The length argument of a prepare is 16 bits wide, and 0 there means "up to
+// the first zero byte". The text is therefore passed with its length whenever
+// that fits, so a zero byte inside a text literal stays part of the
+// statement; a longer text (beyond what the engine accepts anyway) can only
+// go as a terminated string, which is refused when it holds a zero byte.
+unsigned short PrepareLength(const std::string& sql, const char* origin) {
+    if (sql.size() <= 0xFFFF) return static_cast<unsigned short>(sql.size());
+    if (sql.find('\0') != std::string::npos)
+        throw LogicException(origin, "SQL text with a zero byte is longer than 65535 bytes");
+    return 0;
+}
+
 STT StatementTypeFromInfo(int infoType) {
     switch (infoType) {
         case isc_info_sql_stmt_select:
@@ -107,8 +119,8 @@ void StatementImpl::Prepare(const std::string& sql) {
     const char items[] = {isc_info_sql_stmt_type, isc_info_sql_select, isc_info_sql_num_variables,
                           isc_info_sql_bind, isc_info_sql_num_variables};
     char answer[64] = {};
-    isc_dsql_prepare_m(status.Get(), tr, &handle, 0, sql.c_str(), Dialect, sizeof items, items,
-                       sizeof answer, answer);
+    isc_dsql_prepare_m(status.Get(), tr, &handle, PrepareLength(sql, origin), sql.c_str(), Dialect,
+                       sizeof items, items, sizeof answer, answer);
     status.Check(origin);
     const PreparedShape shape = ReadShape(answer, sizeof answer);
     DescribeColumns(shape.columns, origin);
