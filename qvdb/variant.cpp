@@ -80,43 +80,33 @@ bool IsWellFormedUtf8(const std::string& bytes) {
     return true;
 }
 
-// Date-time conversions. A wxDateTime counts milliseconds from 1 January 1970
-// 00:00 UTC. The wall-clock fields of a Timestamp are placed on that scale as
-// they are, with no time-zone lookup, and read back the same way: going
-// through the local zone would move the local times that a daylight-saving
-// change skips or repeats, so a value would not survive a round trip. Viewed
-// through wxDateTime, the fields are those of the UTC view (for example
-// GetTm(wxDateTime::UTC) or Format(format, wxDateTime::UTC)).
-constexpr int64_t UnixEpochDay = 25568;  // 1 January 1970 counted from 31 December 1899
-constexpr int64_t MillisecondsPerSecond = 1000;
-constexpr int64_t MillisecondsPerDay = 86400 * MillisecondsPerSecond;
+constexpr const char* NotLocalTimeError =
+    "Variant::GetAsWxDateTime() called for a time that the local time zone cannot show";
 
+// Date-times are local both ways: callers hand local times (wxDateTime::Now(),
+// say) and read the stored wall-clock parts as local times. A stored time that
+// the local clock skips (the hour lost when daylight-saving time starts) has
+// no local wxDateTime: the toolkit would move it to another hour, so it is
+// refused instead, as is any time whose local date-time would show other
+// parts. A time the clock repeats comes back with its own parts.
 wxDateTime ToWxDateTime(const Timestamp& value) {
-    const int64_t secondOfDay =
-        (int64_t{value.Hours()} * 60 + value.Minutes()) * 60 + value.Seconds();
-    const int64_t milliseconds =
-        (value.GetDate() - UnixEpochDay) * MillisecondsPerDay + secondOfDay * MillisecondsPerSecond;
-    return wxDateTime(wxLongLong(milliseconds));
+    const wxDateTime local(static_cast<wxDateTime::wxDateTime_t>(value.Day()),
+                           static_cast<wxDateTime::Month>(value.Month() - 1), value.Year(),
+                           static_cast<wxDateTime::wxDateTime_t>(value.Hours()),
+                           static_cast<wxDateTime::wxDateTime_t>(value.Minutes()),
+                           static_cast<wxDateTime::wxDateTime_t>(value.Seconds()), 0);
+    const wxDateTime::Tm shown = local.GetTm();
+    if (shown.year != value.Year() || shown.mon + 1 != value.Month() || shown.mday != value.Day() ||
+        shown.hour != value.Hours() || shown.min != value.Minutes() || shown.sec != value.Seconds())
+        Fail(NotLocalTimeError);
+    return local;
 }
 
-int64_t FloorDivide(int64_t dividend, int64_t divisor) {
-    const int64_t quotient = dividend / divisor;
-    return dividend % divisor < 0 ? quotient - 1 : quotient;
-}
-
-// The milliseconds are dropped. A day outside the calendar range is clamped
-// just beyond it, so that SetDate refuses it with its own message.
+// The milliseconds are dropped; a date outside the calendar range is refused
+// by the Timestamp with its own message.
 Timestamp FromWxDateTime(const wxDateTime& value) {
-    const int64_t milliseconds = value.GetValue().GetValue();
-    const int64_t days = FloorDivide(milliseconds, MillisecondsPerDay);
-    const int64_t secondOfDay = (milliseconds - days * MillisecondsPerDay) / MillisecondsPerSecond;
-    const int64_t dayNumber =
-        std::clamp<int64_t>(days + UnixEpochDay, Date::NullDay, int64_t{Date::MaxDay} + 1);
-    Timestamp result;
-    result.SetDate(static_cast<int32_t>(dayNumber));
-    result.SetTime(static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
-                   static_cast<int>(secondOfDay % 60), 0);
-    return result;
+    const wxDateTime::Tm local = value.GetTm();
+    return Timestamp(local.year, local.mon + 1, local.mday, local.hour, local.min, local.sec, 0);
 }
 
 }  // namespace
@@ -264,8 +254,10 @@ void Variant::SetString(std::string text, bool compareTrimmed) {
     Store(std::move(newValue), isChange);
 }
 
+// Numbers are compared at the width of the stored value: a new value that
+// equals the stored one only once narrowed is a change.
 void Variant::SetFloat(float value) {
-    const bool isChange = !(IsFloatingPoint(current.type) && GetAsFloat() == value);
+    const bool isChange = !(IsFloatingPoint(current.type) && GetAsDouble() == value);
     Value newValue;
     newValue.type = vtFloat;
     newValue.floatValue = value;
@@ -282,7 +274,7 @@ void Variant::SetDouble(double value) {
 
 void Variant::SetShort(int16_t value) {
     const bool comparable = current.type == vtShort || current.type == vtLong;
-    const bool isChange = !(comparable && GetAsShort() == value);
+    const bool isChange = !(comparable && GetAsLargeInt() == value);
     Value newValue;
     newValue.type = vtShort;
     newValue.integerValue = value;
@@ -290,7 +282,7 @@ void Variant::SetShort(int16_t value) {
 }
 
 void Variant::SetLong(int32_t value) {
-    const bool isChange = !(IsInteger(current.type) && GetAsLong() == value);
+    const bool isChange = !(IsInteger(current.type) && GetAsLargeInt() == value);
     Value newValue;
     newValue.type = vtLong;
     newValue.integerValue = value;

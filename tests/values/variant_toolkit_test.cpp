@@ -14,34 +14,31 @@ using QVDB::Variant;
 
 namespace {
 
-// Sets the process time zone for the life of the object.
-class TimeZoneSetting {
-public:
-    explicit TimeZoneSetting(const char* zone) {
-        if (const char* previous = std::getenv("TZ")) saved = previous, hadZone = true;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZoneSetting() {
-        if (hadZone) {
-            setenv("TZ", saved.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    TimeZoneSetting(const TimeZoneSetting&) = delete;
-    TimeZoneSetting& operator=(const TimeZoneSetting&) = delete;
-
-private:
-    std::string saved;
-    bool hadZone = false;
-};
-
 Variant TimestampVariant(const Timestamp& stamp) {
     Variant value;
     value = stamp;
     return value;
+}
+
+// The stored parts come back as the local parts of the date-time, and the
+// date-time goes back to the same stored value.
+void ExpectLocalRoundTrip(const Timestamp& stamp) {
+    SCOPED_TRACE(testing::Message() << stamp.Year() << "-" << stamp.Month() << "-" << stamp.Day()
+                                    << " " << stamp.GetTime());
+    const Variant stored = TimestampVariant(stamp);
+    const wxDateTime converted = stored.GetAsWxDateTime();
+    const wxDateTime::Tm fields = converted.GetTm();
+    EXPECT_EQ(fields.year, stamp.Year());
+    EXPECT_EQ(fields.mon + 1, stamp.Month());
+    EXPECT_EQ(fields.mday, stamp.Day());
+    EXPECT_EQ(fields.hour, stamp.Hours());
+    EXPECT_EQ(fields.min, stamp.Minutes());
+    EXPECT_EQ(fields.sec, stamp.Seconds());
+    EXPECT_EQ(fields.msec, 0);
+
+    Variant back;
+    back.SetWxDateTime(converted);
+    EXPECT_EQ(DescribeValue(back), DescribeValue(stored));
 }
 
 }  // namespace
@@ -117,55 +114,30 @@ TEST(VariantDateTimeTest, NullIsTheInvalidDateTimeBothWays) {
         "Attempt to read an incompatible data type from a Variant variable");
 }
 
-// The round trip keeps date and time to the second in any time zone, also for
-// local times that a daylight-saving change skips or repeats.
-TEST(VariantDateTimeTest, RoundTripKeepsTheWallClockInAnyTimeZone) {
-    const Timestamp cases[] = {
-        Timestamp(2024, 3, 31, 2, 30, 0, 0),   // skipped in Europe/Rome
-        Timestamp(2024, 10, 27, 2, 30, 0, 0),  // repeated in Europe/Rome
-        Timestamp(1, 1, 1, 0, 0, 0, 0),         Timestamp(9999, 12, 31, 23, 59, 59, 0),
-        Timestamp(1969, 12, 31, 23, 59, 59, 0), Timestamp(1970, 1, 1, 0, 0, 0, 0),
-        Timestamp(1582, 10, 10, 12, 0, 0, 0),   Timestamp(2038, 1, 19, 3, 14, 8, 0),
-        Timestamp(2000, 2, 29, 12, 30, 45, 0),
-    };
-    for (const char* zone : {"Europe/Rome", "UTC", "America/New_York"}) {
-        const TimeZoneSetting setting(zone);
-        for (const auto& stamp : cases) {
-            SCOPED_TRACE(testing::Message() << zone << " " << stamp.Year() << "-" << stamp.Month()
-                                            << "-" << stamp.Day() << " " << stamp.GetTime());
-            const wxDateTime converted = TimestampVariant(stamp).GetAsWxDateTime();
-            const wxDateTime::Tm fields = converted.GetTm(wxDateTime::UTC);
-            EXPECT_EQ(fields.year, stamp.Year());
-            EXPECT_EQ(fields.mon + 1, stamp.Month());
-            EXPECT_EQ(fields.mday, stamp.Day());
-            EXPECT_EQ(fields.hour, stamp.Hours());
-            EXPECT_EQ(fields.min, stamp.Minutes());
-            EXPECT_EQ(fields.sec, stamp.Seconds());
-            EXPECT_EQ(fields.msec, 0);
-
-            Variant back;
-            back.SetWxDateTime(converted);
-            EXPECT_EQ(DescribeValue(back), DescribeValue(TimestampVariant(stamp)));
-        }
-    }
-}
-
-TEST(VariantDateTimeTest, FractionsOfASecondAreDropped) {
-    const TimeZoneSetting setting("Europe/Rome");
-    const wxDateTime converted =
-        TimestampVariant(Timestamp(2024, 6, 1, 12, 30, 45, 1234)).GetAsWxDateTime();
-    EXPECT_EQ(converted.GetTm(wxDateTime::UTC).msec, 0);
-
+// The local parts go in and come out as they are; the fraction of a second
+// is dropped both ways.
+TEST(VariantDateTimeTest, LocalPartsAreStoredAndShownAsTheyAre) {
     Variant value;
-    value.SetWxDateTime(converted + wxTimeSpan::Milliseconds(678));
+    value.SetWxDateTime(wxDateTime(5, wxDateTime::Mar, 2024, 12, 30, 45, 678));
     EXPECT_EQ(DescribeValue(value),
-              DescribeValue(TimestampVariant(Timestamp(2024, 6, 1, 12, 30, 45, 0))));
+              DescribeValue(TimestampVariant(Timestamp(2024, 3, 5, 12, 30, 45, 0))));
+
+    const wxDateTime shown =
+        TimestampVariant(Timestamp(2024, 7, 1, 8, 0, 0, 1234)).GetAsWxDateTime();
+    EXPECT_EQ(shown.GetYear(), 2024);
+    EXPECT_EQ(shown.GetMonth(), wxDateTime::Jul);
+    EXPECT_EQ(shown.GetDay(), 1);
+    EXPECT_EQ(shown.GetHour(), 8);
+    EXPECT_EQ(shown.GetMinute(), 0);
+    EXPECT_EQ(shown.GetSecond(), 0);
+    EXPECT_EQ(shown.GetMillisecond(), 0);
+
+    const wxDateTime now = wxDateTime::Now();
+    value.SetWxDateTime(now);
+    EXPECT_EQ(value.GetAsWxDateTime(), now - wxTimeSpan::Milliseconds(now.GetMillisecond()));
 
     // just before 1970 the dropped fraction still leaves the same second
-    const wxDateTime beforeEpoch =
-        TimestampVariant(Timestamp(1970, 1, 1, 0, 0, 0, 0)).GetAsWxDateTime() -
-        wxTimeSpan::Milliseconds(1);
-    value.SetWxDateTime(beforeEpoch);
+    value.SetWxDateTime(wxDateTime(1, wxDateTime::Jan, 1970) - wxTimeSpan::Milliseconds(1));
     EXPECT_EQ(DescribeValue(value),
               DescribeValue(TimestampVariant(Timestamp(1969, 12, 31, 23, 59, 59, 0))));
 }
@@ -186,3 +158,128 @@ TEST(VariantDateTimeTest, DateTimesBeyondTheCalendarAreRefused) {
         EXPECT_EQ(DescribeState(value), before);
     }
 }
+
+// Before 1970 and after 2037 wxWidgets applies the standard offset of the
+// zone the process had when it first asked for it, so these dates are tried
+// in the process's own zone only.
+TEST(VariantDateTimeTest, RoundTripKeepsTheWholeCalendar) {
+    const Timestamp cases[] = {
+        Timestamp(1, 1, 1, 0, 0, 0, 0),         Timestamp(9999, 12, 31, 23, 59, 59, 0),
+        Timestamp(1969, 12, 31, 23, 59, 59, 0), Timestamp(1970, 1, 1, 0, 0, 0, 0),
+        Timestamp(1582, 10, 10, 12, 0, 0, 0),   Timestamp(2038, 7, 1, 12, 0, 0, 0),
+        Timestamp(2024, 7, 1, 8, 0, 0, 0),
+    };
+    for (const auto& stamp : cases) ExpectLocalRoundTrip(stamp);
+}
+
+// The C library of Windows does not know the IANA names of time zones.
+#if defined(__linux__)
+
+namespace {
+
+// Sets the process time zone for the life of the object.
+class TimeZoneSetting {
+public:
+    explicit TimeZoneSetting(const char* zone) {
+        if (const char* previous = std::getenv("TZ")) saved = previous, hadZone = true;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZoneSetting() {
+        if (hadZone) {
+            setenv("TZ", saved.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    TimeZoneSetting(const TimeZoneSetting&) = delete;
+    TimeZoneSetting& operator=(const TimeZoneSetting&) = delete;
+
+private:
+    std::string saved;
+    bool hadZone = false;
+};
+
+}  // namespace
+
+// Under a time zone of its own each case shows that the parts are local: the
+// same instant seen in UTC has another hour.
+TEST(VariantDateTimeTest, PartsAreThoseOfTheLocalTimeZone) {
+    const struct {
+        const char* zone;
+        Timestamp stamp;
+        int utcHour;
+    } cases[] = {
+        {"Europe/Rome", Timestamp(2024, 3, 5, 12, 30, 45, 0), 11},
+        {"Europe/Rome", Timestamp(2024, 7, 1, 8, 0, 0, 0), 6},
+        {"America/New_York", Timestamp(2024, 7, 1, 8, 0, 0, 0), 12},
+        {"UTC", Timestamp(2024, 7, 1, 8, 0, 0, 0), 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.zone << " " << c.stamp.Month() << " " << c.stamp.Hours());
+        const TimeZoneSetting setting(c.zone);
+        const wxDateTime shown = TimestampVariant(c.stamp).GetAsWxDateTime();
+        EXPECT_EQ(shown.GetHour(), c.stamp.Hours());
+        EXPECT_EQ(shown.GetHour(wxDateTime::UTC), c.utcHour);
+
+        Variant value;
+        value.SetWxDateTime(
+            wxDateTime(static_cast<wxDateTime::wxDateTime_t>(c.stamp.Day()),
+                       static_cast<wxDateTime::Month>(c.stamp.Month() - 1), c.stamp.Year(),
+                       static_cast<wxDateTime::wxDateTime_t>(c.stamp.Hours()),
+                       static_cast<wxDateTime::wxDateTime_t>(c.stamp.Minutes()),
+                       static_cast<wxDateTime::wxDateTime_t>(c.stamp.Seconds()), 678));
+        EXPECT_EQ(DescribeValue(value), DescribeValue(TimestampVariant(c.stamp)));
+    }
+}
+
+// Every time the local clock shows, a repeated one included, comes back with
+// the same parts. These dates lie where wxWidgets asks the C library, which
+// knows each zone's rules; see RoundTripKeepsTheWholeCalendar for the others.
+TEST(VariantDateTimeTest, RoundTripKeepsEveryTimeTheLocalClockShows) {
+    const Timestamp cases[] = {
+        Timestamp(2024, 10, 27, 2, 30, 0, 0),  // repeated in Europe/Rome
+        Timestamp(2024, 3, 31, 1, 59, 59, 0),  // the last second before Rome skips an hour
+        Timestamp(2024, 3, 31, 3, 0, 0, 0),    // the first second after it
+        Timestamp(2024, 11, 3, 1, 30, 0, 0),   // repeated in America/New_York
+        Timestamp(1971, 1, 1, 0, 0, 0, 0),     Timestamp(2037, 12, 31, 23, 59, 59, 0),
+        Timestamp(2000, 2, 29, 12, 30, 45, 0),
+    };
+    for (const char* zone : {"Europe/Rome", "UTC", "America/New_York"}) {
+        const TimeZoneSetting setting(zone);
+        for (const auto& stamp : cases) {
+            SCOPED_TRACE(testing::Message() << zone);
+            ExpectLocalRoundTrip(stamp);
+        }
+    }
+}
+
+// A time the local clock skips has no local date-time: it is refused rather
+// than shown as another hour. Elsewhere the same value converts.
+TEST(VariantDateTimeTest, TimeTheLocalClockSkipsIsRefused) {
+    const struct {
+        const char* zone;
+        Timestamp stamp;
+    } cases[] = {
+        {"Europe/Rome", Timestamp(2024, 3, 31, 2, 0, 0, 0)},
+        {"Europe/Rome", Timestamp(2024, 3, 31, 2, 30, 0, 0)},
+        {"Europe/Rome", Timestamp(2024, 3, 31, 2, 59, 59, 0)},
+        {"America/New_York", Timestamp(2024, 3, 10, 2, 30, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << c.stamp.GetTime());
+        const Variant value = TimestampVariant(c.stamp);
+        {
+            const TimeZoneSetting setting(c.zone);
+            ExpectFailure<std::runtime_error>([&] { value.GetAsWxDateTime(); },
+                                              "Variant::GetAsWxDateTime() called for a time that "
+                                              "the local time zone cannot show");
+        }
+        const TimeZoneSetting utc("UTC");
+        EXPECT_EQ(value.GetAsWxDateTime().GetHour(), c.stamp.Hours());
+    }
+}
+
+#endif
