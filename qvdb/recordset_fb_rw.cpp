@@ -17,6 +17,8 @@ void Recordset_FB_RW::Open(const std::string& sql, ParametersPtr parameters,
                            const std::string& tableName, const std::string& primaryKeyName) {
     Recordset_FO_RO::Open(sql, std::move(parameters), tableName, primaryKeyName);
     columnCount = dbInterface->ColumnCount();
+    rowBuffer = NewRow();
+    shownRow = nullptr;
     cachedRowCount = 0;
     fullyFetched = false;
     atBOF = dbInterface->IsBOF();
@@ -58,7 +60,8 @@ void Recordset_FB_RW::MovePrevious() {
     if (position > 0) {
         ShowRowAt(position - 1);
     } else {
-        // Before the first row the row that was current stays readable.
+        // Before the first row the row that was current stays readable, and
+        // rowBuffer keeps showing it.
         atBOF = true;
         position = -1;
     }
@@ -149,67 +152,47 @@ bool Recordset_FB_RW::IsFullyFetched() {
     return IsEmpty() || fullyFetched;
 }
 
+// The new row is made in rowBuffer, so the row that was shown goes back into
+// the cache first, with any edit still pending in it.
 void Recordset_FB_RW::AddNew() {
     CheckCanStartEdit("Called AddNew() with recordset in Edit or AddNew mode");
-    pendingRow = NewRow();
-    for (int i = 0; i < columnCount; ++i) {
-        pendingRow[i].SetNull();
-        pendingRow[i].ClearModified();
-    }
-    rowBuffer = pendingRow.get();
-    editMode = Adding;
+    StoreShownRow();
+    shownRow = nullptr;
+    Recordset_FO_RW::AddNew();
 }
 
 void Recordset_FB_RW::Update() {
-    CheckOpened();
-    CheckNotDeleted();
-    if (editMode == Editing) CheckHasCurrentRow();
     const bool adding = editMode == Adding;
-    try {
-        Recordset_FO_RW::Update();
-    } catch (...) {
-        if (adding) DiscardPendingRow();
-        throw;
-    }
+    Recordset_FO_RW::Update();
     if (!adding) return;
-    // The new row joins the cache at the front and stays current until the
-    // next move; the position keeps designating the row it designated, which
-    // before the first row means staying there.
-    cache.push_front(std::move(pendingRow));
+    // A copy of the new row joins the cache at the front and stays current
+    // until the next move; the position keeps designating the row it
+    // designated, which before the first row means staying there.
+    Row inserted = NewRow();
+    std::copy_n(rowBuffer.get(), columnCount, inserted.get());
+    shownRow = inserted.get();
+    cache.push_front(std::move(inserted));
     ++cachedRowCount;
     if (!atBOF) ++position;
 }
 
+// A new row, also one deleted while it was being added, never joined the
+// cache: it goes, and there is no current row until the next move.
 void Recordset_FB_RW::CancelUpdate() {
-    // A pending new row, also one deleted while pending, never joined the
-    // cache: it goes, and there is no current row until the next move.
-    if (pendingRow) DiscardPendingRow();
+    if (shownRow == nullptr) hasCurrentRow = false;
     editMode = None;
 }
 
 void Recordset_FB_RW::ReleaseRowBuffer() {
     cache.clear();
-    pendingRow.reset();
-    rowBuffer = nullptr;
+    shownRow = nullptr;
+    Recordset_FO_RW::ReleaseRowBuffer();
     cachedRowCount = 0;
     position = -1;
     atBOF = true;
     atEOF = true;
     fullyFetched = false;
     editMode = None;
-}
-
-void Recordset_FB_RW::Edit() {
-    CheckCanStartEdit("Called Edit() with recordset in Edit or AddNew mode");
-    CheckHasCurrentRow();
-    Recordset_FO_RW::Edit();
-}
-
-void Recordset_FB_RW::Delete() {
-    CheckOpened();
-    CheckNotDeleted();
-    CheckHasCurrentRow();
-    Recordset_FO_RW::Delete();
 }
 
 Variant& Recordset_FB_RW::Field(const std::string& name) {
@@ -221,10 +204,6 @@ Variant& Recordset_FB_RW::Field(const std::string& name) {
 
 Recordset_FB_RW::Row Recordset_FB_RW::NewRow() const {
     return std::make_unique<Variant[]>(columnCount);
-}
-
-void Recordset_FB_RW::CheckHasCurrentRow() const {
-    if (rowBuffer == nullptr) throw std::runtime_error("There is no current row");
 }
 
 // Fetches the interface's next row to the back of the cache; false when the
@@ -248,24 +227,28 @@ bool Recordset_FB_RW::Reach(int target) {
     return target < cachedRowCount || (target == cachedRowCount && FetchRow());
 }
 
+// The row left behind keeps what was done to it; the row at the target, if
+// any, is copied into rowBuffer, so references from Field show its values.
 void Recordset_FB_RW::ShowRowAt(int target) {
+    StoreShownRow();
     position = target;
-    rowBuffer = (target >= 0 && target < cachedRowCount) ? cache[target].get() : nullptr;
+    shownRow = (target >= 0 && target < cachedRowCount) ? cache[target].get() : nullptr;
+    hasCurrentRow = shownRow != nullptr;
+    if (hasCurrentRow) std::copy_n(shownRow, columnCount, rowBuffer.get());
+}
+
+void Recordset_FB_RW::StoreShownRow() {
+    if (shownRow != nullptr) std::copy_n(rowBuffer.get(), columnCount, shownRow);
 }
 
 // A move while a new row is pending drops the new row, as the forward-only
 // editable kind does: leaving Adding on a cached row would insert that row
-// and cache it a second time.
+// and cache it a second time. There is no current row until the move shows
+// one.
 void Recordset_FB_RW::DropPendingRow() {
     if (editMode != Adding) return;
-    DiscardPendingRow();
+    hasCurrentRow = false;
     editMode = None;
-}
-
-// After it the recordset has no current row until the next move.
-void Recordset_FB_RW::DiscardPendingRow() {
-    pendingRow.reset();
-    rowBuffer = nullptr;
 }
 
 void Recordset_FB_RW::RemoveCachedRow(int index) {
@@ -274,31 +257,32 @@ void Recordset_FB_RW::RemoveCachedRow(int index) {
     --cachedRowCount;
 }
 
-// The row deleted in the database, while it is still current: the next move
-// takes it out of the cache.
+// The cached row deleted in the database while it was shown: the next move
+// takes it out of the cache. Null when the deleted row was a new one, which
+// never joined the cache.
 Variant* Recordset_FB_RW::DeletedRow() const {
-    return editMode == Deleted ? rowBuffer : nullptr;
+    return editMode == Deleted ? shownRow : nullptr;
 }
 
-// The end of every move: the row that was deleted before it leaves the cache.
-// It is found by its array, not by the position the move began from, because
-// a row inserted at the front can be the current one while the position still
+// The end of every move: the row deleted before it leaves the cache. It is
+// found by its array, not by the position the move began from, because a row
+// inserted at the front can be the current one while the position still
 // designates another row.
 void Recordset_FB_RW::RemoveDeletedRow(Variant* removed) {
-    if (removed == nullptr) return;
+    if (editMode != Deleted) return;
     editMode = None;
-    if (removed == pendingRow.get()) {
-        pendingRow.reset();
-    } else {
+    const bool stillShown = hasCurrentRow && shownRow == removed;
+    if (removed != nullptr) {
         const auto found = std::find_if(cache.begin(), cache.end(),
                                         [removed](const Row& row) { return row.get() == removed; });
         if (found != cache.end()) RemoveCachedRow(static_cast<int>(found - cache.begin()));
     }
-    if (rowBuffer != removed) return;
-    // The move landed on the removed row: the row that took its position
-    // becomes current, or the end if none follows. Before the first row no
-    // row is kept then.
-    rowBuffer = nullptr;
+    if (!stillShown) return;
+    // The move kept or landed on the deleted row: the row that took its
+    // position becomes current, or the end if none follows. Before the first
+    // row no row is kept then.
+    shownRow = nullptr;
+    hasCurrentRow = false;
     if (atBOF) return;
     atEOF = !Reach(position);
     ShowRowAt(position);

@@ -34,21 +34,18 @@ public:
     void Update() override;
     void CancelUpdate() override;
     void ReleaseRowBuffer() override;
-    // The inherited forms, guarded: here there may be no current row.
-    void Edit() override;
-    void Delete() override;
+    // The inherited form, guarded: here there may be no current row.
     Variant& Field(const std::string& name) override;
 
 private:
     using Row = std::unique_ptr<Variant[]>;
 
     Row NewRow() const;
-    void CheckHasCurrentRow() const;
     bool FetchRow();
     bool Reach(int target);
     void ShowRowAt(int target);
+    void StoreShownRow();
     void DropPendingRow();
-    void DiscardPendingRow();
     void RemoveCachedRow(int index);
     Variant* DeletedRow() const;
     void RemoveDeletedRow(Variant* removed);
@@ -62,7 +59,10 @@ private:
     bool atEOF = true;
     bool atBOF = true;
     bool fullyFetched = false;
-    Row pendingRow;  // the new row while Adding
+    // The cached row whose values rowBuffer holds, edits included; they go
+    // back into it when the recordset leaves it. Null when rowBuffer holds a
+    // new row, which joins the cache only once inserted, or no row.
+    Variant* shownRow = nullptr;
 };
 
 }  // namespace QVDB

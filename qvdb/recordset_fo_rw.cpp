@@ -14,8 +14,7 @@ void Recordset_FO_RW::Open(const std::string& sqlText, ParametersPtr parameters,
                            const std::string& tableName, const std::string& primaryKeyName) {
     Recordset_FO_RO::Open(sqlText, parameters, tableName, primaryKeyName);
     columnCount = dbInterface->ColumnCount();
-    ownedRow = std::make_unique<Variant[]>(columnCount);
-    rowBuffer = ownedRow.get();
+    rowBuffer = std::make_unique<Variant[]>(columnCount);
     LoadCurrentRow();
     editMode = None;
 }
@@ -41,41 +40,52 @@ void Recordset_FO_RW::MoveNext() {
 // The Variants record the changes made through Field themselves.
 void Recordset_FO_RW::Edit() {
     CheckCanStartEdit("Called Edit() with recordset in Edit or AddNew mode");
+    CheckHasCurrentRow();
     editMode = Editing;
 }
 
 void Recordset_FO_RW::AddNew() {
     CheckCanStartEdit("Called AddNew() with recordset in Edit or AddNew mode");
     editMode = Adding;
+    hasCurrentRow = true;
     for (int index = 0; index < columnCount; ++index) {
         rowBuffer[index].SetNull();
         rowBuffer[index].ClearModified();
     }
 }
 
-// The mode is back to None whether the write succeeds or fails.
+// The mode is back to None whether the write succeeds or fails. A new row
+// that the database refused is no row of the table: there is no current row
+// then until the next move.
 void Recordset_FO_RW::Update() {
     CheckOpened();
     CheckNotDeleted();
     if (editMode != Editing && editMode != Adding)
         throw std::runtime_error("Called Update() without a previous call to Edit() orAddNew()");
+    if (editMode == Editing) CheckHasCurrentRow();
     const EditMode pending = editMode;
     editMode = None;
     if (pending == Adding) {
-        dbInterface->InsertRow(rowBuffer);
+        try {
+            dbInterface->InsertRow(rowBuffer.get());
+        } catch (...) {
+            hasCurrentRow = false;
+            throw;
+        }
         return;
     }
     for (int index = 0; index < columnCount; ++index) {
         if (rowBuffer[index].IsModified()) {
-            dbInterface->UpdateRow(rowBuffer);
+            dbInterface->UpdateRow(rowBuffer.get());
             return;
         }
     }
 }
 
 // Pending changes stay in the buffer with their modified flags, and a deleted
-// row becomes readable again.
+// row becomes readable again. A cancelled new row leaves no current row.
 void Recordset_FO_RW::CancelUpdate() {
+    if (editMode == Adding) hasCurrentRow = false;
     editMode = None;
 }
 
@@ -83,8 +93,9 @@ void Recordset_FO_RW::CancelUpdate() {
 void Recordset_FO_RW::Delete() {
     CheckOpened();
     CheckNotDeleted();
+    CheckHasCurrentRow();
     editMode = None;
-    dbInterface->DeleteRow(rowBuffer);
+    dbInterface->DeleteRow(rowBuffer.get());
     editMode = Deleted;
 }
 
@@ -97,8 +108,8 @@ Variant& Recordset_FO_RW::Field(const std::string& name) {
 }
 
 void Recordset_FO_RW::ReleaseRowBuffer() {
-    ownedRow.reset();
-    rowBuffer = nullptr;
+    rowBuffer.reset();
+    hasCurrentRow = false;
 }
 
 void Recordset_FO_RW::CheckNotDeleted() const {
@@ -113,8 +124,13 @@ void Recordset_FO_RW::CheckCanStartEdit(const char* message) const {
     if (editMode != None) throw std::runtime_error(message);
 }
 
+void Recordset_FO_RW::CheckHasCurrentRow() const {
+    if (!hasCurrentRow) throw std::runtime_error("There is no current row");
+}
+
 void Recordset_FO_RW::LoadCurrentRow() {
-    if (!dbInterface->IsEOF()) dbInterface->ReadRow(rowBuffer);
+    hasCurrentRow = !dbInterface->IsEOF();
+    if (hasCurrentRow) dbInterface->ReadRow(rowBuffer.get());
 }
 
 }  // namespace QVDB

@@ -33,19 +33,23 @@ public:
 protected:
     void CheckNotDeleted() const;                       // "The current row has been deleted ..."
     void CheckCanStartEdit(const char* message) const;  // open, not deleted, mode None
+    void CheckHasCurrentRow() const;                    // "There is no current row"
 
     EditMode editMode = None;
     int columnCount = 0;
-    // The current row. In this class it points into ownedRow; the buffered
-    // kind points it into its cache or at its pending new row.
-    Variant* rowBuffer = nullptr;
+    // The current row's values, in the one array that Field hands out
+    // references into from Open until Close.
+    std::unique_ptr<Variant[]> rowBuffer;
+    // Whether rowBuffer holds a row to act on: a fetched row, or a new row
+    // while it is added and once it is inserted. After the last row, and
+    // after a new row was cancelled or refused, there is none until the next
+    // move.
+    bool hasCurrentRow = false;
 
 private:
     // Loads the interface's current row into rowBuffer; after the last row
-    // there is nothing to load and the buffer's values carry no meaning.
+    // there is nothing to load and no current row.
     void LoadCurrentRow();
-
-    std::unique_ptr<Variant[]> ownedRow;
 };
 
 }  // namespace QVDB

@@ -1,5 +1,5 @@
-// The buffered recordset without a current row, and the moves that meet a
-// deleted row or a pending new row.
+// The buffered recordset without a current row, the moves that meet a
+// deleted row or a pending new row, and the references Field hands out.
 #include <functional>
 #include <string>
 #include <vector>
@@ -279,6 +279,70 @@ TEST_F(BufferedCurrentRow, NewRowDeletedWhilePendingNeverJoinsTheCache) {
         t.RunSteps({{Move::First, 0, nullptr, {0, cancel ? 1 : 2, F, F, F, 1}}});
         EXPECT_EQ(InitialRows(3), t.TableRows());
     }
+}
+
+// A reference from Field holds the current row's value from Open until
+// Close: it follows every move, shows a new row while it is added, and stays
+// usable whatever becomes of the row it showed (AddressSanitizer reports any
+// use of freed memory).
+TEST_F(BufferedCurrentRow, FieldReferenceShowsTheCurrentRowUntilClose) {
+    CreateTable(3);
+    QVDB::Variant& id = recordset->Field("ID");
+    QVDB::Variant& val = recordset->Field("VAL");
+    const auto shows = [&](int expectedId, int expectedVal) {
+        EXPECT_EQ(expectedId, id.GetAsLong());
+        EXPECT_EQ(expectedVal, val.GetAsLong());
+    };
+    Apply(Move::Next);
+    shows(2, 20);
+    Apply(Move::Last);
+    shows(3, 30);
+    Apply(Move::First);
+    shows(1, 10);
+
+    // A written reference after the new row is gone reaches no cached row.
+    recordset->AddNew();
+    EXPECT_TRUE(val.IsNull());
+    val = int32_t(5);
+    recordset->CancelUpdate();
+    val = int32_t(6);
+    Apply(Move::First);
+    shows(1, 10);
+
+    recordset->AddNew();
+    id = int32_t(2);  // a key in use
+    val = int32_t(7);
+    EXPECT_THROW(recordset->Update(), CDataErrorException);
+    val = int32_t(8);
+    Apply(Move::Next);
+    shows(2, 20);
+
+    recordset->AddNew();
+    val = int32_t(9);
+    Apply(Move::Next);
+    shows(3, 30);
+
+    recordset->Delete();
+    Apply(Move::First);
+    shows(1, 10);
+
+    // An edit made through the reference stays with its row across moves.
+    recordset->Edit();
+    val = int32_t(11);
+    Apply(Move::Next);
+    shows(2, 20);
+    Apply(Move::Previous);
+    shows(1, 11);
+    EXPECT_TRUE(val.IsModified());
+    recordset->Update();
+
+    Insert(4, 40);
+    shows(4, 40);
+    Apply(Move::Next);
+    shows(2, 20);
+    Apply(Move::First);
+    shows(4, 40);
+    EXPECT_EQ((std::vector<TableRow>{{1, 11}, {2, 20}, {4, 40}}), TableRows());
 }
 
 }  // namespace

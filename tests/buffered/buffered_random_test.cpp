@@ -284,13 +284,19 @@ protected:
                                      : model.current              ? ""
                                                                   : NoCurrentRow;
         std::optional<int> id, val;
+        const QVDB::Variant* valField = nullptr;
         ASSERT_EQ(expected, Outcome([&] {
                       id = ValueOf(recordset->Field("ID"));
-                      val = ValueOf(recordset->Field("VAL"));
+                      valField = &recordset->Field("VAL");
+                      val = ValueOf(*valField);
                   }));
         if (!expected.empty()) return;
         ASSERT_EQ(model.current->id, id);
         ASSERT_EQ(model.current->val, val);
+        // The first reference taken after an Open stays the current row's
+        // value until Close.
+        if (heldVal == nullptr) heldVal = valField;
+        ASSERT_EQ(heldVal, valField);
     }
 
     enum class Op {
@@ -439,6 +445,7 @@ protected:
 
     std::string Reopen() {
         recordset->Close();
+        heldVal = nullptr;
         recordset->Open(SelectAll, "T", "ID");
         model.Open();
         return "reopen";
@@ -447,6 +454,7 @@ protected:
     int Pick(int count) { return static_cast<int>(generator() % static_cast<unsigned>(count)); }
 
     Model model;
+    const QVDB::Variant* heldVal = nullptr;  // a Field reference kept across steps
     std::mt19937 generator{20240611};
     int nextValue = 1000;
     int nextKey = -1;
