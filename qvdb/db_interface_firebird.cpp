@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "qvdb/client_errors.h"
 #include "qvdb/database_firebird.h"
@@ -102,23 +103,32 @@ void DbInterfaceFirebird::RunQuery(const std::string& sql, const ParametersPtr& 
 }
 
 // The key must be a result column by its own name or its alias, compared
-// exactly: the write-back statements use the name verbatim.
+// exactly: the write-back statements use the name verbatim. The WHERE clause
+// names the table's column, so a column of that own name is taken before one
+// that only carries the name as an alias; two candidates of the same kind
+// leave the row to address in doubt and are refused.
 void DbInterfaceFirebird::FindKeyColumn(const std::string& table, const std::string& key) {
     if (table.empty() || key.empty())
         throw std::invalid_argument(
             "You must supply tableName and primaryKeyName for a read-write recordset");
-    int keyColumn = 0;
-    for (int column = 1; column <= statement->Columns() && keyColumn == 0; ++column) {
-        if (SameName(key, statement->ColumnName(column)) ||
-            SameName(key, statement->ColumnAlias(column)))
-            keyColumn = column;
+    std::vector<int> byOwnName;
+    std::vector<int> byAlias;
+    for (int column = 1; column <= statement->Columns(); ++column) {
+        if (SameName(key, statement->ColumnName(column)))
+            byOwnName.push_back(column);
+        else if (SameName(key, statement->ColumnAlias(column)))
+            byAlias.push_back(column);
     }
-    if (keyColumn == 0)
+    const std::vector<int>& candidates = byOwnName.empty() ? byAlias : byOwnName;
+    if (candidates.empty())
         throw std::invalid_argument(
             "The resultset does not contain a column named as primaryKeyName");
+    if (candidates.size() > 1)
+        throw std::invalid_argument(
+            "The resultset contains more than one column named as primaryKeyName");
     tableName = table;
     primaryKeyName = key;
-    primaryKeyColumn = keyColumn;
+    primaryKeyColumn = candidates.front();
 }
 
 // The connection's explicit transaction belongs to the connection: only an

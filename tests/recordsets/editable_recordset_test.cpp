@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,8 @@ namespace {
 
 using recordsettest::SelectT;
 using recordsettest::UpdateWithoutEdit;
+
+const char* const NoCurrentRow = "There is no current row";
 
 }  // namespace
 
@@ -148,6 +151,109 @@ TEST_F(EditableRecordsetTest, MoveDropsAPendingNewRow) {
     EXPECT_EQ(recordset->Field("K").GetAsLong(), 2);
     ExpectFailure<std::runtime_error>([&] { recordset->Update(); }, UpdateWithoutEdit);
     EXPECT_EQ(Count("T WHERE K = 20"), 0);
+}
+
+// Without a current row the buffer holds values of no row of the table:
+// Edit and Delete are refused and the table keeps every row as it was.
+TEST_F(EditableRecordsetTest, WithoutACurrentRowNothingIsEditedOrDeleted) {
+    const struct {
+        const char* name;
+        std::function<void(RecordsetBase&)> leaveTheRow;
+    } cases[] = {
+        {"after the last row",
+         [](RecordsetBase& r) {
+             while (!r.IsEOF()) r.MoveNext();
+         }},
+        {"after a cancelled new row",
+         [](RecordsetBase& r) {
+             r.AddNew();
+             r.Field("K").SetLong(3);
+             r.CancelUpdate();
+         }},
+        {"after a new row the database refused",
+         [](RecordsetBase& r) {
+             r.AddNew();
+             r.Field("K").SetLong(3);  // a key in use
+             EXPECT_THROW(r.Update(), CDataErrorException);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto recordset = Editable("SELECT K, A, B, C FROM T WHERE K <= 3 ORDER BY K");
+        c.leaveTheRow(*recordset);
+        ExpectFailure<std::runtime_error>([&] { recordset->Delete(); }, NoCurrentRow);
+        ExpectFailure<std::runtime_error>([&] { recordset->Edit(); }, NoCurrentRow);
+        ExpectFailure<std::runtime_error>([&] { recordset->Update(); }, UpdateWithoutEdit);
+        EXPECT_EQ(Count("T WHERE K <= 3"), 3);
+        EXPECT_EQ(Count("T WHERE K = 3 AND A = 30 AND B = 'three' AND C = 'c3'"), 1);
+        if (!recordset->IsEOF()) {
+            recordset->MoveNext();
+            EXPECT_EQ(recordset->Field("K").GetAsLong(), 2);
+            EXPECT_NO_THROW(recordset->Edit());
+        }
+    }
+}
+
+// A row inserted after the last row is the current row until the next move.
+TEST_F(EditableRecordsetTest, RowInsertedAfterTheLastRowCanBeEditedAndDeleted) {
+    const auto recordset = Editable("SELECT K, A FROM EMPTY_T", "EMPTY_T");
+    recordset->AddNew();
+    recordset->Field("K").SetLong(1);
+    recordset->Update();
+    recordset->Edit();
+    recordset->Field("A").SetString("edited", false);
+    recordset->Update();
+    EXPECT_EQ(Count("EMPTY_T WHERE K = 1 AND A = 'edited'"), 1);
+    recordset->Delete();
+    EXPECT_EQ(Count("EMPTY_T"), 0);
+}
+
+// A value that equals the stored one only once narrowed is a change, and the
+// UPDATE writes it.
+TEST_F(EditableRecordsetTest, ValuesThatOnlyNarrowingMakesEqualAreWritten) {
+    connection->Execute("UPDATE TYPES SET L = 4294967301, I = 70000, D = 0.1 WHERE ID = 1");
+    const struct {
+        const char* column;
+        std::function<void(Variant&)> set;
+        const char* written;
+    } cases[] = {
+        {"L", [](Variant& v) { v.SetLong(5); }, "L = 5"},
+        {"I", [](Variant& v) { v.SetShort(4464); }, "I = 4464"},
+        {"D", [](Variant& v) { v.SetFloat(0.1f); }, "D > 0.1000000014 AND D < 0.1000000015"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const auto recordset =
+            Opened(QVDB::FO_RW, "SELECT ID, L, I, D FROM TYPES WHERE ID = 1", "TYPES", "ID");
+        recordset->Edit();
+        c.set(recordset->Field(c.column));
+        EXPECT_TRUE(recordset->Field(c.column).IsModified());
+        recordset->Update();
+        EXPECT_EQ(Count(std::string("TYPES WHERE ID = 1 AND ") + c.written), 1);
+    }
+}
+
+// The key's value comes from the table's key column itself, also when
+// another column carries its name as an alias.
+TEST_F(EditableRecordsetTest, KeyColumnByItsOwnNameIsPreferredToAnAlias) {
+    connection->Execute("CREATE TABLE W (K INTEGER NOT NULL PRIMARY KEY, B INTEGER, I INTEGER)");
+    for (QVDB::RecordsetType kind : {QVDB::FO_RW, QVDB::FB_RW}) {
+        for (const char* sql : {"SELECT B AS K, K, I FROM W ORDER BY I",
+                                "SELECT K AS X, B AS K, I FROM W ORDER BY I"}) {
+            SCOPED_TRACE(sql);
+            connection->Execute("DELETE FROM W");
+            connection->Execute("INSERT INTO W VALUES (1, 3, 10)");
+            connection->Execute("INSERT INTO W VALUES (3, 1, 30)");
+            const auto recordset = Opened(kind, sql, "W", "K");
+            recordset->Edit();
+            recordset->Field("I").SetLong(11);
+            recordset->Update();
+            EXPECT_EQ(Count("W WHERE K = 1 AND I = 11"), 1);
+            recordset->Delete();
+            EXPECT_EQ(Count("W WHERE K = 1"), 0);
+            EXPECT_EQ(Count("W WHERE K = 3 AND I = 30"), 1);
+        }
+    }
 }
 
 TEST_F(EditableRecordsetTest, RefusedUpdateShowsTheValuesAsRead) {

@@ -28,6 +28,8 @@ const char* const NothingToStore = "Called Update() with nothing to store in the
 const char* const NoKeyNames =
     "You must supply tableName and primaryKeyName for a read-write recordset";
 const char* const NoKeyColumn = "The resultset does not contain a column named as primaryKeyName";
+const char* const TwoKeyColumns =
+    "The resultset contains more than one column named as primaryKeyName";
 using recordsettest::SelectT;
 
 using Operation = std::function<void(RecordsetBase&)>;
@@ -133,6 +135,14 @@ std::vector<Misuse> InterfaceMisuses() {
              OpenInterface(i, QVDB::FB_RW, "SELECT A, B FROM T", "T", "K");
          }),
          &typeid(std::invalid_argument), NoKeyColumn},
+        {"key name on two columns", OnInterface([](DbInterfaceFirebird& i) {
+             OpenInterface(i, QVDB::FO_RW, "SELECT K, A, K AS K2 FROM T", "T", "K");
+         }),
+         &typeid(std::invalid_argument), TwoKeyColumns},
+        {"key name as the alias of two columns", OnInterface([](DbInterfaceFirebird& i) {
+             OpenInterface(i, QVDB::FB_RW, "SELECT A AS K, B AS K FROM T", "T", "K");
+         }),
+         &typeid(std::invalid_argument), TwoKeyColumns},
         {"interface closed twice", OnInterface([](DbInterfaceFirebird& i) {
              OpenInterface(i, QVDB::FO_RO, SelectT, "", "");
              i.Close();

@@ -277,3 +277,28 @@ TEST_F(WriteBackTest, DoublesArriveExactly) {
     }
     stored->Close();
 }
+
+// A zero byte inside a text literal stays part of the statement: the text
+// arrives whole through a statement of its own and through the write-back
+// of an edited and of a new row.
+TEST_F(WriteBackTest, TextHoldingZeroBytesArrivesWhole) {
+    const std::string bytes("a\0b'c\0", 6);
+    Variant text;
+    text.SetString(bytes, false);
+    connection->Execute("INSERT INTO T (K, B) VALUES (20, " + connection->ConvertToSQLString(text) +
+                        ")");
+    const auto recordset = Opened(QVDB::FO_RW, recordsettest::SelectT, "T", "K");
+    recordset->Edit();
+    recordset->Field("B").SetString(bytes, false);
+    recordset->Update();
+    recordset->AddNew();
+    recordset->Field("K").SetLong(21);
+    recordset->Field("B").SetString(bytes, false);
+    recordset->Update();
+    recordset->Close();
+    for (int key : {20, 1, 21}) {
+        const auto read = Opened(QVDB::FO_RO, "SELECT B FROM T WHERE K = " + std::to_string(key));
+        ASSERT_FALSE(read->IsEOF()) << key;
+        EXPECT_EQ(read->Field("B").GetAsString(), bytes) << key;
+    }
+}
