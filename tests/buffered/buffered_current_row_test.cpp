@@ -300,31 +300,42 @@ TEST_F(BufferedCurrentRow, FieldReferenceShowsTheCurrentRowUntilClose) {
     Apply(Move::First);
     shows(1, 10);
 
-    // A written reference after the new row is gone reaches no cached row.
-    recordset->AddNew();
-    EXPECT_TRUE(val.IsNull());
-    val = int32_t(5);
+    // References taken while a new row is added are the same storage; written
+    // after the new row is gone, they reach no cached row.
+    const auto addNew = [&]() -> QVDB::Variant& {
+        recordset->AddNew();
+        QVDB::Variant& added = recordset->Field("VAL");
+        EXPECT_EQ(&val, &added);
+        EXPECT_TRUE(added.IsNull());
+        return added;
+    };
+    QVDB::Variant& cancelled = addNew();
+    cancelled = int32_t(5);
     recordset->CancelUpdate();
-    val = int32_t(6);
+    cancelled = int32_t(6);
     Apply(Move::First);
     shows(1, 10);
 
-    recordset->AddNew();
+    QVDB::Variant& refused = addNew();
     id = int32_t(2);  // a key in use
-    val = int32_t(7);
+    refused = int32_t(7);
     EXPECT_THROW(recordset->Update(), CDataErrorException);
-    val = int32_t(8);
+    refused = int32_t(8);
     Apply(Move::Next);
     shows(2, 20);
 
-    recordset->AddNew();
-    val = int32_t(9);
+    QVDB::Variant& dropped = addNew();
+    dropped = int32_t(9);
     Apply(Move::Next);
     shows(3, 30);
+    EXPECT_EQ(30, dropped.GetAsLong());
 
+    // A reference taken on a deleted row outlives its removal from the cache.
+    const QVDB::Variant& onDeletedRow = recordset->Field("VAL");
     recordset->Delete();
     Apply(Move::First);
     shows(1, 10);
+    EXPECT_EQ(10, onDeletedRow.GetAsLong());
 
     // An edit made through the reference stays with its row across moves.
     recordset->Edit();
