@@ -33,11 +33,15 @@ public:
     CDataErrorException(const CDataErrorException&) = default;
 
     DataErrorType GetErrorType() const noexcept { return errorType; }
+    // The engine's code of the error (the first of its status vector); 0
+    // when the client library, not the engine, raised it.
+    int32_t EngineCode() const noexcept { return engineCode; }
 
     static DataErrorType CategoryOf(int32_t engineCode) noexcept;
 
 private:
     DataErrorType errorType;
+    int32_t engineCode = 0;
 };
 
 namespace QVDB {

@@ -234,13 +234,8 @@ void PrintTo(const Caso& caso, std::ostream* uscita) {
 }
 
 std::string Applica(std::string schema, const std::vector<Sostituzione>& variante) {
-    for (const Sostituzione& sostituzione : variante) {
-        const auto dove = schema.find(sostituzione.da);
-        if (dove == std::string::npos ||
-            schema.find(sostituzione.da, dove + 1) != std::string::npos)
-            throw std::logic_error("not once in the schema: " + sostituzione.da);
-        schema.replace(dove, sostituzione.da.size(), sostituzione.a);
-    }
+    for (const Sostituzione& sostituzione : variante)
+        schema = importtest::ReplacedOnce(schema, sostituzione.da, sostituzione.a);
     return schema;
 }
 
