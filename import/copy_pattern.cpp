@@ -48,11 +48,11 @@ void CopyTables(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
                 const std::vector<TableDescription>& tables, TransferReport& report) {
     HighestIdentifier highest;
     for (const TableDescription& table : tables) {
-        report.Copied(table, WithLocation([&] { return TableLocation(Archive::None, table.table); },
-                                          [&] {
-                                              return CopyRows(source, destination, table, highest,
-                                                              report.refusals);
-                                          }));
+        report.Copied(
+            table,
+            WithLocation(
+                [&] { return TableLocation(Archive::Unknown, table.table); },
+                [&] { return CopyRows(source, destination, table, highest, report.refusals); }));
         if (table.generatorRestart)
             WithLocation(
                 [&] {

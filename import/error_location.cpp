@@ -16,10 +16,10 @@ ImportError::ImportError(const std::exception& cause, ErrorLocation where)
     : std::runtime_error(cause.what()), where(std::move(where)) {}
 
 void ImportError::AddContext(const ErrorLocation& outer) {
-    if (where.archive == Archive::None) where.archive = outer.archive;
+    if (where.archive == Archive::Unknown) where.archive = outer.archive;
     if (where.table.empty()) where.table = outer.table;
     if (where.column.empty()) where.column = outer.column;
-    if (where.statement == StatementKind::None) where.statement = outer.statement;
+    if (where.statement == StatementKind::Unknown) where.statement = outer.statement;
     if (where.keyColumn.empty()) {
         where.keyColumn = outer.keyColumn;
         where.keyValue = outer.keyValue;
@@ -28,7 +28,7 @@ void ImportError::AddContext(const ErrorLocation& outer) {
 
 wxString ArchiveName(Archive archive) {
     switch (archive) {
-        case Archive::None:
+        case Archive::Unknown:
             break;
         case Archive::Olmero:
             return "Olmero";
@@ -40,7 +40,7 @@ wxString ArchiveName(Archive archive) {
 
 wxString StatementName(StatementKind statement) {
     switch (statement) {
-        case StatementKind::None:
+        case StatementKind::Unknown:
             break;
         case StatementKind::Insert:
             return "INSERT";

@@ -12,24 +12,24 @@
 
 namespace QVImport {
 
-enum class Archive { None, Olmero, Varesko };
+enum class Archive { Unknown, Olmero, Varesko };
 
 // The statement of the run that the destination refused.
-enum class StatementKind { None, Insert, Update, GeneratorRestart, CleanUp, Commit };
+enum class StatementKind { Unknown, Insert, Update, GeneratorRestart, CleanUp, Commit };
 
 // What is not known stays empty.
 struct ErrorLocation {
-    Archive archive = Archive::None;
+    Archive archive = Archive::Unknown;
     std::string table;
     std::string column;
-    StatementKind statement = StatementKind::None;
+    StatementKind statement = StatementKind::Unknown;
     std::string keyColumn;  // the row, by its key column
     wxString keyValue;      // and the key's value as read, described
 };
 
 // The place of an error that concerns a whole table.
 ErrorLocation TableLocation(Archive archive, const std::string& table,
-                            StatementKind statement = StatementKind::None);
+                            StatementKind statement = StatementKind::Unknown);
 
 // An error of the run with the place where it happened. what() is the
 // error's own text, unchanged; the error itself is the nested exception, so
@@ -70,9 +70,9 @@ auto WithLocation(Locate&& locate, Action&& action) -> decltype(action()) {
 // is known.
 wxString DescribeLocation(const ErrorLocation& where);
 
-// "Olmero", "Varesko"; empty for Archive::None.
+// "Olmero", "Varesko"; empty for Archive::Unknown.
 wxString ArchiveName(Archive archive);
-// "INSERT", "UPDATE", "riavvio del generatore", ...; empty for None.
+// "INSERT", "UPDATE", "riavvio del generatore", ...; empty for Unknown.
 wxString StatementName(StatementKind statement);
 
 }  // namespace QVImport

@@ -99,7 +99,7 @@ void RowCopy::RefuseValue(const FieldDescription& field, const Variant& value,
                           const std::exception& error) {
     // Described before the key is read, which takes the source's value buffer.
     wxString read = DescribeValue(value);
-    RowRefusal refusal = Refusal(Archive::Olmero, StatementKind::None, error.what());
+    RowRefusal refusal = Refusal(Archive::Olmero, StatementKind::Unknown, error.what());
     refusal.column = field.name;
     refusal.value = std::move(read);
     refusals.Add(std::move(refusal));

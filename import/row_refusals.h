@@ -22,7 +22,7 @@ struct RowRefusal {
     // Olmero: a rule refused the value read there. Varesko: the destination
     // refused the statement that writes the row.
     Archive archive = Archive::Olmero;
-    StatementKind statement = StatementKind::None;  // the one Varesko refused
+    StatementKind statement = StatementKind::Unknown;  // the one Varesko refused
     std::string keyColumn;
     wxString keyValue;   // as read in Olmero, described
     std::string column;  // empty when Varesko refused the row as a whole

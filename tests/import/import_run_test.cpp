@@ -29,45 +29,18 @@ using QVImport::ErrorLocation;
 using QVImport::EsitoImportazione;
 using QVImport::StatementKind;
 
-std::string Line(const std::string& table, const std::string& title, int64_t rows) {
-    return table + " (" + title + "): " + std::to_string(rows);
-}
-
-std::vector<std::string> Described(const std::vector<CopiedRows>& copied) {
+// The rows copied into each table, one line each, to compare as a whole.
+std::vector<std::string> Lines(const std::vector<CopiedTable>& tables) {
     std::vector<std::string> lines;
-    for (const CopiedRows& table : copied)
-        lines.push_back(Line(table.table, table.title, table.rows));
+    for (const CopiedTable& table : tables)
+        lines.push_back(table.table + " (" + table.title + "): " + std::to_string(table.rows));
     return lines;
 }
 
-// The rows a complete import copies into each table, in the order of the
-// run: all the rows of each source table, and the settings row with ID 1.
-std::vector<std::string> SourceRows(const ArchiveContent& source) {
-    const auto rows = [&](const std::string& table) {
-        return static_cast<int64_t>(source.tables.at(table).rows.size());
-    };
-    const TableContent& settings = source.tables.at("QVER00");
-    const auto settingsRows = std::count_if(
-        settings.rows.begin(), settings.rows.end(), [&](const std::vector<std::string>& row) {
-            return row[settings.ColumnIndex("ID")] == "integer 1";
-        });
-    return {
-        Line("TAB_IVA", "Aliquote IVA", rows("TAB_IVA")),
-        Line("TAB_COND_PAG", "Condizioni di pagamento", rows("TAB_COND_PAG")),
-        Line("TAB_PRODUTTORI", "Produttori", rows("TAB_PRODUTTORI")),
-        Line("TAB_VETTORI", "Vettori", rows("TAB_VETTORI")),
-        Line("CLI_FOR", "Clienti e fornitori", rows("CLI_FOR")),
-        Line("MAGAZZINO", "Articoli di magazzino", rows("MAGAZZINO")),
-        Line("MAG_BARCODE", "Codici a barre degli articoli", rows("MAG_BARCODE")),
-        Line("DISTINTE_MAGAZZINO", "Distinte base degli articoli", rows("DISTINTE_MAGAZZINO")),
-        Line("GIORNALE_MAGAZZINO", "Movimenti di magazzino", rows("GIORNALE_MAGAZZINO")),
-        Line("LINK_MAGAZZINO_FORNITORI", "Fornitori degli articoli",
-             rows("LINK_MAGAZZINO_FORNITORI")),
-        Line("STAMPA_PERSONALIZZATA", "Stampe personalizzate", rows("STAMPA_PERSONALIZZATA")),
-        Line("STAMPA_PERSONALIZZATA2", "Stampe personalizzate: inizio e fine delle righe",
-             rows("STAMPA_PERSONALIZZATA2")),
-        Line("QVER00", "Dati della ditta (stampe e banca)", settingsRows),
-    };
+std::vector<std::string> Lines(const std::vector<CopiedRows>& copied) {
+    std::vector<CopiedTable> tables;
+    for (const CopiedRows& table : copied) tables.push_back({table.table, table.title, table.rows});
+    return Lines(tables);
 }
 
 struct SourceCase {
@@ -92,7 +65,7 @@ TEST_P(CompleteImport, MakesOfEveryDestinationTableWhatTheRulesMakeOfTheSource) 
     EXPECT_EQ(
         "", Differences(ExpectedDestination(source, before), ReadArchive(archives.VareskoPath())));
     EXPECT_EQ("", Differences(source, ReadArchive(archives.OlmeroPath())));
-    EXPECT_EQ(SourceRows(source), Described(copied));
+    EXPECT_EQ(Lines(ExpectedCopiedRows(source)), Lines(copied));
     // A restarted generator hands out the value after the highest identifier.
     const ArchiveContent after = ReadArchive(archives.VareskoPath());
     const auto destination = Connect(archives.VareskoPath());
@@ -227,14 +200,15 @@ TEST(Refusals, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
     Connessione dbOlmero, dbVaresko;
 
     const std::vector<ExpectedRefusal> expected = {
-        {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archive::Olmero, StatementKind::None,
+        {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archive::Olmero, StatementKind::Unknown,
          BooleanRefused},
-        {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archive::Olmero, StatementKind::None,
+        {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archive::Olmero, StatementKind::Unknown,
          NullIdentifier},
         {"CLI_FOR", "12", "CITTA", "'" + std::string(60, 'c') + "...' (75 caratteri)",
          Archive::Varesko, StatementKind::Insert, TooLong},
-        {"CLI_FOR", "9", "ANNULLATO", "NULL", Archive::Olmero, StatementKind::None, BooleanRefused},
-        {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archive::Olmero, StatementKind::None,
+        {"CLI_FOR", "9", "ANNULLATO", "NULL", Archive::Olmero, StatementKind::Unknown,
+         BooleanRefused},
+        {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archive::Olmero, StatementKind::Unknown,
          BooleanRefused},
         {"STAMPA_PERSONALIZZATA2", "56", "", "", Archive::Varesko, StatementKind::Insert,
          "Operation violates CHECK constraint"},
@@ -290,7 +264,7 @@ struct StopCase {
 };
 
 ErrorLocation Place(Archive archive, const std::string& table, const std::string& column = "",
-                    StatementKind statement = StatementKind::None) {
+                    StatementKind statement = StatementKind::Unknown) {
     ErrorLocation where = QVImport::TableLocation(archive, table, statement);
     where.column = column;
     return where;
