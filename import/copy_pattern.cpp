@@ -1,10 +1,13 @@
 #include "import/copy_pattern.h"
 
+#include <cstdint>
 #include <memory>
 
 #include <wx/string.h>
 
+#include "import/error_location.h"
 #include "import/narrow_string.h"
+#include "import/row_copy.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {
@@ -13,21 +16,21 @@ namespace {
 
 using QVDB::RecordsetBase;
 
-void CopyRows(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-              const TableDescription& table, HighestIdentifier& highest) {
-    const std::shared_ptr<RecordsetBase> reader = source.CreateRecordset(QVDB::FO_RO);
-    const std::shared_ptr<RecordsetBase> writer = destination.CreateRecordset(QVDB::FO_RW);
-    reader->Open(table.query, "", "");
-    // The destination recordset only adds rows; opening it gives the columns.
-    writer->Open(table.query, table.table, table.key);
+// The rows the destination received.
+int64_t CopyRows(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
+                 const TableDescription& table, HighestIdentifier& highest, RowRefusals& refusals) {
+    const std::shared_ptr<RecordsetBase> reader = OpenSource(source, table);
+    const std::shared_ptr<RecordsetBase> writer = OpenDestination(destination, table);
+    RowCopy row(table, *reader, *writer, destination, refusals);
+    int64_t copied = 0;
     while (!reader->IsEOF()) {
         writer->AddNew();
-        ApplyFieldRules(table.fields, *reader, *writer, highest);
-        writer->Update();
-        reader->MoveNext();
+        if (row.SetFields(highest) && row.Write(StatementKind::Insert)) ++copied;
+        row.MoveNext();
     }
     reader->Close();
     writer->Close();
+    return copied;
 }
 
 // The statement text ends with "RESTART WITH "; the value is the highest
@@ -42,12 +45,21 @@ void RestartGenerator(QVDB::DatabaseBase& destination, const std::string& statem
 }  // namespace
 
 void CopyTables(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                const std::vector<TableDescription>& tables) {
+                const std::vector<TableDescription>& tables, TransferReport& report) {
     HighestIdentifier highest;
     for (const TableDescription& table : tables) {
-        CopyRows(source, destination, table, highest);
+        report.Copied(
+            table,
+            WithLocation(
+                [&] { return TableLocation(Archive::Unknown, table.table); },
+                [&] { return CopyRows(source, destination, table, highest, report.refusals); }));
         if (table.generatorRestart)
-            RestartGenerator(destination, *table.generatorRestart, highest.Value());
+            WithLocation(
+                [&] {
+                    return TableLocation(Archive::Varesko, table.table,
+                                         StatementKind::GeneratorRestart);
+                },
+                [&] { RestartGenerator(destination, *table.generatorRestart, highest.Value()); });
     }
 }
 

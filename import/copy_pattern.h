@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/table_description.h"
+#include "import/transfer_report.h"
 #include "qvdb/database_base.h"
 
 namespace QVImport {
@@ -16,7 +17,11 @@ namespace QVImport {
 // the highest identifier of all the tables copied so far. So two tables that
 // draw from one generator are described as the first without a generator
 // and the second with it.
+//
+// A row with a refused value, or that the destination refuses, is left out
+// and recorded in the report's refusals; the others are counted there, table
+// by table. Any other error leaves with the place where it happened.
 void CopyTables(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                const std::vector<TableDescription>& tables);
+                const std::vector<TableDescription>& tables, TransferReport& report);
 
 }  // namespace QVImport

@@ -10,6 +10,7 @@ namespace {
 const TableDescription CliFor = {
     "SELECT * FROM CLI_FOR",
     "CLI_FOR",
+    "Clienti e fornitori",
     "ID_CLI_FOR",
     "ALTER SEQUENCE GEN_CLI_FOR_ID RESTART WITH ",
     {
@@ -65,8 +66,8 @@ const TableDescription CliFor = {
 
 }  // namespace
 
-void ImportaCliFor(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {CliFor});
+void ImportaCliFor(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    CopyTables(source, destination, {CliFor}, report);
 }
 
 }  // namespace QVImport

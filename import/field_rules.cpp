@@ -117,16 +117,4 @@ void ApplyFieldRule(const FieldDescription& field, const Variant& source, Varian
     }
 }
 
-void ApplyFieldRules(const std::vector<FieldDescription>& fields, QVDB::RecordsetBase& source,
-                     QVDB::RecordsetBase& destination, HighestIdentifier& highest) {
-    static const Variant noSourceValue;
-    for (const FieldDescription& field : fields) {
-        // Field of the source returns its one value buffer: the value is used
-        // before the next field is read.
-        const Variant& value =
-            field.rule == FieldRule::Constant ? noSourceValue : source.Field(field.name);
-        ApplyFieldRule(field, value, destination.Field(field.name), highest);
-    }
-}
-
 }  // namespace QVImport

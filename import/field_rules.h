@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
-#include <vector>
 
-#include "qvdb/recordset_base.h"
 #include "qvdb/variant.h"
 
 namespace QVImport {
@@ -53,10 +51,5 @@ private:
 // errors of the Variant (null, type, GetAsBool) pass to the caller.
 void ApplyFieldRule(const FieldDescription& field, const QVDB::Variant& source,
                     QVDB::Variant& destination, HighestIdentifier& highest);
-
-// Sets the fields of the destination's current row, in the order given, from
-// the source's current row. The source is not read for Constant fields.
-void ApplyFieldRules(const std::vector<FieldDescription>& fields, QVDB::RecordsetBase& source,
-                     QVDB::RecordsetBase& destination, HighestIdentifier& highest);
 
 }  // namespace QVImport

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "import/narrow_string.h"
+#include "import/row_refusals.h"
 #include "import/transfers.h"
 #include "qvdb/recordset_base.h"
 
@@ -14,9 +15,15 @@ const wxString MessaggioArchiviNonVuoti =
 const wxString MessaggioImportazioneTerminata =
     wxS("L'importazione dati e' terminata con successo");
 
+wxString MessaggioImportazioneCompletata(const std::vector<CopiedRows>& righeCopiate) {
+    return MessaggioImportazioneTerminata + "\n\nRighe copiate negli archivi di Varesko:\n" +
+           DescribeCopiedRows(righeCopiate);
+}
+
 namespace {
 
-using Trasferimento = void (*)(DatabaseBase& source, DatabaseBase& destination);
+using Trasferimento = void (*)(DatabaseBase& source, DatabaseBase& destination,
+                               TransferReport& report);
 
 // Reference tables first, then what refers to them.
 const Trasferimento Trasferimenti[] = {
@@ -34,24 +41,38 @@ const Trasferimento Trasferimenti[] = {
     ImportaDatiDitta,
 };
 
-// The rows a new Varesko comes with. The header models lose their VAT rate
-// first, as they refer to the rates deleted next.
-const char* const PuliziaDestinazione[] = {
-    "UPDATE MODELLI_TESTATA SET ID_TAB_IVA = NULL",
-    "DELETE FROM TAB_IVA",
-    "DELETE FROM TAB_COND_PAG",
-    "DELETE FROM TAB_PRODUTTORI",
-    "DELETE FROM TAB_VETTORI",
-    "DELETE FROM STAMPA_PERSONALIZZATA",
-    "DELETE FROM STAMPA_PERSONALIZZATA2",
+struct Pulizia {
+    const char* tabella;
+    const char* istruzione;
 };
 
-bool TabellaVuota(DatabaseBase& database, const std::string& query) {
-    const std::shared_ptr<QVDB::RecordsetBase> recordset = database.CreateRecordset(QVDB::FO_RO);
-    recordset->Open(query, "", "");
-    const bool vuota = recordset->IsEmpty();
-    recordset->Close();
-    return vuota;
+// The rows a new Varesko comes with. The header models lose their VAT rate
+// first, as they refer to the rates deleted next.
+const Pulizia PuliziaDestinazione[] = {
+    {"MODELLI_TESTATA", "UPDATE MODELLI_TESTATA SET ID_TAB_IVA = NULL"},
+    {"TAB_IVA", "DELETE FROM TAB_IVA"},
+    {"TAB_COND_PAG", "DELETE FROM TAB_COND_PAG"},
+    {"TAB_PRODUTTORI", "DELETE FROM TAB_PRODUTTORI"},
+    {"TAB_VETTORI", "DELETE FROM TAB_VETTORI"},
+    {"STAMPA_PERSONALIZZATA", "DELETE FROM STAMPA_PERSONALIZZATA"},
+    {"STAMPA_PERSONALIZZATA2", "DELETE FROM STAMPA_PERSONALIZZATA2"},
+};
+
+bool TabellaVuota(DatabaseBase& database, const std::string& tabella) {
+    return WithLocation([&] { return TableLocation(Archive::Varesko, tabella); },
+                        [&] {
+                            const std::shared_ptr<QVDB::RecordsetBase> recordset =
+                                database.CreateRecordset(QVDB::FO_RO);
+                            recordset->Open("SELECT * FROM " + tabella, "", "");
+                            const bool vuota = recordset->IsEmpty();
+                            recordset->Close();
+                            return vuota;
+                        });
+}
+
+void Conferma(DatabaseBase& database, Archive archivio) {
+    WithLocation([&] { return TableLocation(archivio, "", StatementKind::Commit); },
+                 [&] { database.Commit(); });
 }
 
 }  // namespace
@@ -63,38 +84,51 @@ EsecuzioneImportazione::EsecuzioneImportazione(Connessione& dbOlmero, Connession
 EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
                                                  const wxString& percorsoVaresko) {
     UseUtf8FileNames();
-    ApriConnessione(m_dbOlmero, percorsoOlmero);
-    ApriConnessione(m_dbVaresko, percorsoVaresko);
+    ApriConnessione(m_dbOlmero, percorsoOlmero, Archive::Olmero);
+    ApriConnessione(m_dbVaresko, percorsoVaresko, Archive::Varesko);
     if (!PreparaArchiviDestinazione()) {
         // Disconnecting rolls back both transactions; nothing was written.
         m_dbOlmero->Disconnect();
         m_dbVaresko->Disconnect();
         return EsitoImportazione::Rifiutata;
     }
+    TransferReport resoconto;
     for (const Trasferimento trasferimento : Trasferimenti)
-        trasferimento(*m_dbOlmero, *m_dbVaresko);
+        trasferimento(*m_dbOlmero, *m_dbVaresko, resoconto);
+    // Refused rows end the run like any other error, nothing committed, but
+    // only once every table has told its own.
+    if (!resoconto.refusals.Empty()) throw RowRefusalsError(std::move(resoconto.refusals));
     // The source was only read; it is committed all the same, first.
-    m_dbOlmero->Commit();
-    m_dbVaresko->Commit();
+    Conferma(*m_dbOlmero, Archive::Olmero);
+    Conferma(*m_dbVaresko, Archive::Varesko);
     m_dbOlmero->Disconnect();
     m_dbVaresko->Disconnect();
+    m_righeCopiate = std::move(resoconto.copied);
     return EsitoImportazione::Completata;
 }
 
-void EsecuzioneImportazione::ApriConnessione(Connessione& slot, const wxString& percorso) {
+void EsecuzioneImportazione::ApriConnessione(Connessione& slot, const wxString& percorso,
+                                             Archive archivio) {
     slot = QVDB::CreateFirebirdDatabase("", ToNarrowFilePath(percorso), m_impostazioni.DatabaseUser,
                                         m_impostazioni.DatabasePassword, "");
-    slot->Connect();
-    slot->BeginTransaction();
+    WithLocation([&] { return TableLocation(archivio, ""); },
+                 [&] {
+                     slot->Connect();
+                     slot->BeginTransaction();
+                 });
 }
 
 // True when the destination holds no customer, supplier or item and has been
 // cleaned; false, with nothing executed, otherwise.
 bool EsecuzioneImportazione::PreparaArchiviDestinazione() {
-    if (!TabellaVuota(*m_dbVaresko, "SELECT * FROM CLI_FOR") ||
-        !TabellaVuota(*m_dbVaresko, "SELECT * FROM MAGAZZINO"))
+    if (!TabellaVuota(*m_dbVaresko, "CLI_FOR") || !TabellaVuota(*m_dbVaresko, "MAGAZZINO"))
         return false;
-    for (const char* const statement : PuliziaDestinazione) m_dbVaresko->Execute(statement);
+    for (const Pulizia& pulizia : PuliziaDestinazione)
+        WithLocation(
+            [&] {
+                return TableLocation(Archive::Varesko, pulizia.tabella, StatementKind::CleanUp);
+            },
+            [&] { m_dbVaresko->Execute(pulizia.istruzione); });
     return true;
 }
 

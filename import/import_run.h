@@ -3,15 +3,21 @@
 // with, runs the twelve transfers, commits and disconnects.
 //
 // The run shows no window: it returns its outcome, and the caller tells the
-// user with the two texts below. It has no handler of its own: an exception
-// leaves it with both transactions open and nothing committed.
+// user with the texts below. It has no handler of its own: an exception
+// leaves it with both transactions open and nothing committed. The
+// exceptions carry the place where they happened (ImportError); a run in
+// which values or rows were refused goes through every table and then ends
+// with RowRefusalsError, which lists them all.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/string.h>
 
+#include "import/error_location.h"
 #include "import/import_settings.h"
+#include "import/transfer_report.h"
 #include "qvdb/database_firebird.h"
 
 namespace QVImport {
@@ -25,6 +31,10 @@ enum class EsitoImportazione {
 extern const wxString MessaggioArchiviNonVuoti;
 // "L'importazione dati e' terminata con successo"
 extern const wxString MessaggioImportazioneTerminata;
+
+// The message of a completed run: MessaggioImportazioneTerminata, then the
+// rows copied into each table.
+wxString MessaggioImportazioneCompletata(const std::vector<CopiedRows>& righeCopiate);
 
 using Connessione = std::shared_ptr<QVDB::DatabaseFirebird>;
 
@@ -40,13 +50,17 @@ public:
     // The run on the two database files, source first.
     EsitoImportazione Esegui(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
 
+    // After a completed run: the rows each destination table received.
+    const std::vector<CopiedRows>& RigheCopiate() const { return m_righeCopiate; }
+
 private:
-    void ApriConnessione(Connessione& slot, const wxString& percorso);
+    void ApriConnessione(Connessione& slot, const wxString& percorso, Archive archivio);
     bool PreparaArchiviDestinazione();
 
     Connessione& m_dbOlmero;
     Connessione& m_dbVaresko;
     ImpostazioniImportazione m_impostazioni;
+    std::vector<CopiedRows> m_righeCopiate;
 };
 
 }  // namespace QVImport

@@ -14,6 +14,7 @@ const std::vector<TableDescription> StampePersonalizzate = {
     {
         "SELECT * FROM STAMPA_PERSONALIZZATA",
         "STAMPA_PERSONALIZZATA",
+        "Stampe personalizzate",
         "ID",
         std::nullopt,
         {
@@ -38,6 +39,7 @@ const std::vector<TableDescription> StampePersonalizzate = {
     {
         "SELECT * FROM STAMPA_PERSONALIZZATA2",
         "STAMPA_PERSONALIZZATA2",
+        "Stampe personalizzate: inizio e fine delle righe",
         "ID",
         "ALTER SEQUENCE GEN_STAMPA_PERSONALIZZATA_ID RESTART WITH ",
         {
@@ -54,6 +56,7 @@ const std::vector<TableDescription> StampePersonalizzate = {
 const TableDescription DatiDitta = {
     "SELECT * FROM QVER00 WHERE ID = 1",
     "QVER00",
+    "Dati della ditta (stampe e banca)",
     "ID",
     std::nullopt,
     {
@@ -105,12 +108,13 @@ const char* const RigaDatiDittaMancante =
 
 }  // namespace
 
-void ImportaStampePersonalizzate(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, StampePersonalizzate);
+void ImportaStampePersonalizzate(DatabaseBase& source, DatabaseBase& destination,
+                                 TransferReport& report) {
+    CopyTables(source, destination, StampePersonalizzate, report);
 }
 
-void ImportaDatiDitta(DatabaseBase& source, DatabaseBase& destination) {
-    UpdateSingleRow(source, destination, DatiDitta, RigaDatiDittaMancante);
+void ImportaDatiDitta(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    UpdateSingleRow(source, destination, DatiDitta, RigaDatiDittaMancante, report);
 }
 
 }  // namespace QVImport

@@ -10,6 +10,7 @@ namespace {
 const TableDescription TabIva = {
     "SELECT * FROM TAB_IVA",
     "TAB_IVA",
+    "Aliquote IVA",
     "ID_TAB_IVA",
     std::nullopt,  // the identifier is copied as it is, no generator
     {
@@ -31,6 +32,7 @@ const TableDescription TabIva = {
 const TableDescription TabCondPag = {
     "SELECT * FROM TAB_COND_PAG",
     "TAB_COND_PAG",
+    "Condizioni di pagamento",
     "ID_COND_PAG",
     "ALTER SEQUENCE GEN_TAB_COND_PAG_ID RESTART WITH ",
     {
@@ -60,6 +62,7 @@ const TableDescription TabCondPag = {
 const TableDescription TabProduttori = {
     "SELECT * FROM TAB_PRODUTTORI",
     "TAB_PRODUTTORI",
+    "Produttori",
     "ID_RECORD",
     "ALTER SEQUENCE GEN_TAB_PRODUTTORI_ID RESTART WITH ",
     {
@@ -71,6 +74,7 @@ const TableDescription TabProduttori = {
 const TableDescription TabVettori = {
     "SELECT * FROM TAB_VETTORI",
     "TAB_VETTORI",
+    "Vettori",
     "ID_VETTORE",
     "ALTER SEQUENCE GEN_TAB_VETTORI_ID RESTART WITH ",
     {
@@ -88,20 +92,20 @@ const TableDescription TabVettori = {
 
 }  // namespace
 
-void ImportaTabIva(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {TabIva});
+void ImportaTabIva(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    CopyTables(source, destination, {TabIva}, report);
 }
 
-void ImportaTabCondPag(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {TabCondPag});
+void ImportaTabCondPag(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    CopyTables(source, destination, {TabCondPag}, report);
 }
 
-void ImportaTabProduttori(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {TabProduttori});
+void ImportaTabProduttori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    CopyTables(source, destination, {TabProduttori}, report);
 }
 
-void ImportaTabVettori(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {TabVettori});
+void ImportaTabVettori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    CopyTables(source, destination, {TabVettori}, report);
 }
 
 }  // namespace QVImport

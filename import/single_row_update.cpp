@@ -3,26 +3,45 @@
 #include <memory>
 #include <stdexcept>
 
+#include "import/error_location.h"
+#include "import/row_copy.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {
 
-void UpdateSingleRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                     const TableDescription& table, const std::string& missingRowMessage) {
-    const std::shared_ptr<QVDB::RecordsetBase> reader = source.CreateRecordset(QVDB::FO_RO);
-    const std::shared_ptr<QVDB::RecordsetBase> writer = destination.CreateRecordset(QVDB::FO_RW);
-    reader->Open(table.query, "", "");
-    writer->Open(table.query, table.table, table.key);
+namespace {
+
+// The rows updated: one, or none when the source has no such row or a value
+// of it was refused.
+int64_t UpdateRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
+                  const TableDescription& table, const std::string& missingRowMessage,
+                  RowRefusals& refusals) {
+    const std::shared_ptr<QVDB::RecordsetBase> reader = OpenSource(source, table);
+    const std::shared_ptr<QVDB::RecordsetBase> writer = OpenDestination(destination, table);
+    bool updated = false;
     if (!reader->IsEOF()) {
         // Editing past the end would write nothing and say nothing.
         if (writer->IsEOF()) throw std::runtime_error(missingRowMessage);
         writer->Edit();
         HighestIdentifier unused;  // the row's key is not among its fields
-        ApplyFieldRules(table.fields, *reader, *writer, unused);
-        writer->Update();
+        RowCopy row(table, *reader, *writer, destination, refusals);
+        updated = row.SetFields(unused) && row.Write(StatementKind::Update);
     }
     reader->Close();
     writer->Close();
+    return updated ? 1 : 0;
+}
+
+}  // namespace
+
+void UpdateSingleRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
+                     const TableDescription& table, const std::string& missingRowMessage,
+                     TransferReport& report) {
+    report.Copied(table, WithLocation([&] { return TableLocation(Archive::Varesko, table.table); },
+                                      [&] {
+                                          return UpdateRow(source, destination, table,
+                                                           missingRowMessage, report.refusals);
+                                      }));
 }
 
 }  // namespace QVImport

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "import/table_description.h"
+#include "import/transfer_report.h"
 #include "qvdb/database_base.h"
 
 namespace QVImport {
@@ -12,7 +13,10 @@ namespace QVImport {
 // changed, the other columns keep theirs. When the source has no such row
 // there is nothing to copy and the destination is left alone; when only the
 // destination lacks it, throws std::runtime_error with missingRowMessage.
+// A refused value or UPDATE is recorded in the report's refusals and the row
+// is left as it was; the row updated, or none, is counted there.
 void UpdateSingleRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                     const TableDescription& table, const std::string& missingRowMessage);
+                     const TableDescription& table, const std::string& missingRowMessage,
+                     TransferReport& report);
 
 }  // namespace QVImport

@@ -1,6 +1,6 @@
 // What a transfer needs to know about one table: the query that reads it on
-// both sides, the destination table and key, the generator to restart and
-// the fields with their rules. The transfers are written as these
+// both sides, the destination table, its name for the user and its key, the
+// generator to restart and the fields with their rules. The transfers are written as these
 // descriptions; the copy pattern does the work.
 #pragma once
 
@@ -16,6 +16,7 @@ namespace QVImport {
 struct TableDescription {
     std::string query;  // the same on the source and on the destination
     std::string table;  // destination table written by the editable recordset
+    std::string title;  // what a user calls its rows, in Italian (UTF-8)
     std::string key;    // its key column
     // The generator statement, up to and including the blank after
     // "RESTART WITH"; the highest identifier is appended. None when the

@@ -1,8 +1,10 @@
 // The twelve table transfers of the import, in the order the run calls them.
 // Each copies from the source connection to the destination connection
-// inside their open transactions, and catches nothing.
+// inside their open transactions, counts the rows copied and records the
+// refused ones in the report; any other error leaves it with its place.
 #pragma once
 
+#include "import/transfer_report.h"
 #include "qvdb/database_base.h"
 
 namespace QVImport {
@@ -10,24 +12,28 @@ namespace QVImport {
 using QVDB::DatabaseBase;
 
 // Reference tables (reference_tables.cpp).
-void ImportaTabIva(DatabaseBase& source, DatabaseBase& destination);
-void ImportaTabCondPag(DatabaseBase& source, DatabaseBase& destination);
-void ImportaTabProduttori(DatabaseBase& source, DatabaseBase& destination);
-void ImportaTabVettori(DatabaseBase& source, DatabaseBase& destination);
+void ImportaTabIva(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaTabCondPag(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaTabProduttori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaTabVettori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 
 // Customers and suppliers (customers_suppliers.cpp).
-void ImportaCliFor(DatabaseBase& source, DatabaseBase& destination);
+void ImportaCliFor(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 
 // Warehouse (warehouse.cpp).
-void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination);
-void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination);
-void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination);
-void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination);
-void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination);
+void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination,
+                              TransferReport& report);
+void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination,
+                              TransferReport& report);
+void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination,
+                                   TransferReport& report);
 
 // Print layouts and company settings (print_layouts_settings.cpp).
-void ImportaStampePersonalizzate(DatabaseBase& source, DatabaseBase& destination);
+void ImportaStampePersonalizzate(DatabaseBase& source, DatabaseBase& destination,
+                                 TransferReport& report);
 // Throws std::runtime_error when the destination has no settings row ID 1.
-void ImportaDatiDitta(DatabaseBase& source, DatabaseBase& destination);
+void ImportaDatiDitta(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 
 }  // namespace QVImport

@@ -11,6 +11,7 @@ namespace {
 const TableDescription Magazzino = {
     "SELECT * FROM MAGAZZINO",
     "MAGAZZINO",
+    "Articoli di magazzino",
     "CODICE",
     std::nullopt,  // the key is the item code, no generator
     {
@@ -26,6 +27,7 @@ const TableDescription Magazzino = {
 const TableDescription MagBarcode = {
     "SELECT * FROM MAG_BARCODE",
     "MAG_BARCODE",
+    "Codici a barre degli articoli",
     "ID_BARCODE",
     "ALTER SEQUENCE GEN_MAG_BARCODE_ID RESTART WITH ",
     {
@@ -38,6 +40,7 @@ const TableDescription MagBarcode = {
 const TableDescription DistinteMagazzino = {
     "SELECT * FROM DISTINTE_MAGAZZINO",
     "DISTINTE_MAGAZZINO",
+    "Distinte base degli articoli",
     "ID_DISTINTE",
     "ALTER SEQUENCE GEN_DISTINTE_MAGAZZINO_ID RESTART WITH ",
     {
@@ -52,6 +55,7 @@ const TableDescription DistinteMagazzino = {
 const TableDescription GiornaleMagazzino = {
     "SELECT * FROM GIORNALE_MAGAZZINO",
     "GIORNALE_MAGAZZINO",
+    "Movimenti di magazzino",
     "ID_GIORNALE_MAGAZZINO",
     "ALTER SEQUENCE GEN_GIORNALE_MAGAZZINO_ID RESTART WITH ",
     {
@@ -71,6 +75,7 @@ const TableDescription GiornaleMagazzino = {
 const TableDescription LinkMagazzinoFornitori = {
     "SELECT * FROM LINK_MAGAZZINO_FORNITORI",
     "LINK_MAGAZZINO_FORNITORI",
+    "Fornitori degli articoli",
     "ID_MAGAZZINO_FORNITORI",
     "ALTER SEQUENCE GEN_LINK_MAGAZZINO_FORNITORI_ID RESTART WITH ",
     {
@@ -92,24 +97,27 @@ const TableDescription LinkMagazzinoFornitori = {
 
 }  // namespace
 
-void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {Magazzino});
+void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    CopyTables(source, destination, {Magazzino}, report);
 }
 
-void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {MagBarcode});
+void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
+    CopyTables(source, destination, {MagBarcode}, report);
 }
 
-void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {DistinteMagazzino});
+void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination,
+                              TransferReport& report) {
+    CopyTables(source, destination, {DistinteMagazzino}, report);
 }
 
-void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {GiornaleMagazzino});
+void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination,
+                              TransferReport& report) {
+    CopyTables(source, destination, {GiornaleMagazzino}, report);
 }
 
-void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination) {
-    CopyTables(source, destination, {LinkMagazzinoFornitori});
+void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination,
+                                   TransferReport& report) {
+    CopyTables(source, destination, {LinkMagazzinoFornitori}, report);
 }
 
 }  // namespace QVImport

@@ -18,7 +18,8 @@ CDataErrorException::CDataErrorException(const IBPP::Exception& error,
 
 CDataErrorException::CDataErrorException(const IBPP::SQLException& error)
     : std::runtime_error(ComposeText(error, std::string())),
-      errorType(CategoryOf(error.EngineCode())) {}
+      errorType(CategoryOf(error.EngineCode())),
+      engineCode(error.EngineCode()) {}
 
 DataErrorType CDataErrorException::CategoryOf(int32_t engineCode) noexcept {
     switch (engineCode) {

@@ -33,11 +33,16 @@ public:
     CDataErrorException(const CDataErrorException&) = default;
 
     DataErrorType GetErrorType() const noexcept { return errorType; }
+    // The engine's code of an engine error (the first of its status vector);
+    // 0 for an error made from any client-library exception, like the
+    // category.
+    int32_t EngineCode() const noexcept { return engineCode; }
 
     static DataErrorType CategoryOf(int32_t engineCode) noexcept;
 
 private:
     DataErrorType errorType;
+    int32_t engineCode = 0;
 };
 
 namespace QVDB {

@@ -164,6 +164,6 @@ void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
         MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);
         return;
     }
-    MostraMessaggioInfo(QVImport::MessaggioImportazioneTerminata);
+    MostraMessaggioInfo(QVImport::MessaggioImportazioneCompletata(importazione.RigheCopiate()));
     Close(true);
 }

@@ -84,7 +84,7 @@ void CDlgMostraErrore::OnInitDialog(wxInitDialogEvent& event) {
 void CDlgMostraErrore::OnCopia(wxCommandEvent&) {
     const wxString testo = TitoloApplicazione + " - " + TestoTradotto("MESSAGGIO DI ERRORE") +
                            " - " + wxDateTime::Now().Format("%x") + " " +
-                           wxDateTime::Now().Format("%X") + "\n" + m_txtErrore->GetValue();
+                           wxDateTime::Now().Format("%X") + "\n" + DescrizioneDaCopiare();
     if (!wxTheClipboard->Open()) {
         MostraMessaggioErrore(
             TestoTradotto("Impossibile copiare il messaggio di errore negli Appunti"));
@@ -95,6 +95,10 @@ void CDlgMostraErrore::OnCopia(wxCommandEvent&) {
     // Leaves the text on the clipboard after the program has ended.
     wxTheClipboard->Flush();
     MostraMessaggioInfo(TestoTradotto("Il messaggio di errore e' stato copiato negli Appunti"));
+}
+
+wxString CDlgMostraErrore::DescrizioneDaCopiare() const {
+    return m_messaggioCompleto.empty() ? m_txtErrore->GetValue() : m_messaggioCompleto;
 }
 
 void CDlgMostraErrore::OnChiudi(wxCommandEvent&) {

@@ -27,9 +27,13 @@ public:
     wxButton* m_btnChiudi = nullptr;
     // The description to show; set before the window is shown.
     wxString m_messaggio;
+    // What "Copia" copies when the window shows only a part of it; empty
+    // when the window shows the whole description.
+    wxString m_messaggioCompleto;
 
 private:
     void CreaControlli();
+    wxString DescrizioneDaCopiare() const;
 
     wxDECLARE_DYNAMIC_CLASS(CDlgMostraErrore);
     wxDECLARE_EVENT_TABLE();

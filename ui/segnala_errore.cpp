@@ -1,7 +1,10 @@
 #include "ui/segnala_errore.h"
 
 #include <cstdlib>
+#include <limits>
 
+#include "import/error_location.h"
+#include "import/row_refusals.h"
 #include "qvdb/errors.h"
 #include "ui/dlg_mostra_errore.h"
 #include "ui/testo_eccezione.h"
@@ -11,28 +14,63 @@ namespace {
 
 const int IdFinestraErrore = 10321;
 const int StatoUscitaDopoErrore = 3;
+// Refusals written out in the window: enough to work on, few enough for the
+// text to stay quick to show and scroll. "Copia" copies them all.
+const std::size_t RifiutiMostrati = 300;
 
-}  // namespace
-
-void SegnalaErroreDati(const CDataErrorException& errore) {
+wxString DescrizioneErroreDati(const CDataErrorException& errore) {
     wxString testo;
     if (errore.GetErrorType() == detConnection) {
         testo = TestoTradotto("Impossibile connettersi al server\n\n");
     }
-    MostraFinestraErrore(testo + TestoEccezione(errore.what()));
+    return testo + TestoEccezione(errore.what());
+}
+
+// The error the place was added to, described as itself.
+wxString DescrizioneCausa(const QVImport::ImportError& errore) {
+    try {
+        errore.rethrow_nested();
+    } catch (const std::exception& causa) {
+        return DescrizioneErrore(causa);
+    } catch (...) {
+    }
+    return TestoEccezione(errore.what());
+}
+
+}  // namespace
+
+wxString DescrizioneErrore(const std::exception& errore) {
+    if (const auto* importazione = dynamic_cast<const QVImport::ImportError*>(&errore)) {
+        const wxString luogo = QVImport::DescribeLocation(importazione->Where());
+        const wxString causa = DescrizioneCausa(*importazione);
+        return luogo.empty() ? causa : causa + "\n\n" + luogo;
+    }
+    if (const auto* dati = dynamic_cast<const CDataErrorException*>(&errore))
+        return DescrizioneErroreDati(*dati);
+    return TestoEccezione(errore.what());
+}
+
+void SegnalaErroreDati(const CDataErrorException& errore) {
+    MostraFinestraErrore(DescrizioneErroreDati(errore));
 }
 
 void SegnalaEccezioneStd(const std::exception& errore) {
-    MostraFinestraErrore(TestoEccezione(errore.what()));
+    if (const auto* rifiuti = dynamic_cast<const QVImport::RowRefusalsError*>(&errore)) {
+        MostraFinestraErrore(QVImport::DescribeRefusals(rifiuti->Refusals(), RifiutiMostrati),
+                             QVImport::DescribeRefusals(rifiuti->Refusals(),
+                                                        std::numeric_limits<std::size_t>::max()));
+    }
+    MostraFinestraErrore(DescrizioneErrore(errore));
 }
 
-void MostraFinestraErrore(const wxString& testo) {
+void MostraFinestraErrore(const wxString& testo, const wxString& testoCompleto) {
     // Never destroyed: the process ends while the window still exists.
     auto* finestra = new CDlgMostraErrore(
         nullptr, IdFinestraErrore, TestoTradotto("MostraErrore"), wxDefaultPosition,
         wxSize(400, 300),
         wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     finestra->m_messaggio = testo;
+    finestra->m_messaggioCompleto = testoCompleto;
     finestra->ShowModal();
     std::exit(StatoUscitaDopoErrore);
 }

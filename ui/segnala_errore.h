@@ -12,10 +12,18 @@ class CDataErrorException;
 // A failure of the database layer; a connection failure is worded as such.
 [[noreturn]] void SegnalaErroreDati(const CDataErrorException& errore);
 
-// Any other standard exception, shown with its own text.
+// Any other standard exception, shown with its own text. An error of the
+// import run is followed by the place where it happened; the values and
+// rows an import run refused are listed, the first few hundred in the
+// window and all of them in what "Copia" copies.
 [[noreturn]] void SegnalaEccezioneStd(const std::exception& errore);
+
+// The description of an exception as the reporters show it.
+wxString DescrizioneErrore(const std::exception& errore);
 
 // Shows the error window and, once it is closed however, ends the process
 // with exit status 3 through the C library's normal exit: nothing is
-// committed, closed or destroyed first.
-[[noreturn]] void MostraFinestraErrore(const wxString& testo);
+// committed, closed or destroyed first. testoCompleto, when given, is what
+// "Copia" copies in place of the text shown, of which it is the whole.
+[[noreturn]] void MostraFinestraErrore(const wxString& testo,
+                                       const wxString& testoCompleto = wxString());

@@ -65,6 +65,7 @@ struct Caso {
     std::map<std::string, std::string> ambiente;  // of the program
     Atteso atteso = Atteso::FinestraErrore;
     std::string messaggio;  // a part of the error window's description
+    std::string luogo;      // and the place it names
 };
 
 const std::string BooleanoNonValido =
@@ -95,6 +96,7 @@ Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool 
     caso.archivio = archivio;
     caso.danno = danno;
     caso.tenutoAperto = tenutoAperto;
+    caso.luogo = archivio == Archivio::Olmero ? "Archivio: Olmero" : "Archivio: Varesko";
     return caso;
 }
 
@@ -124,8 +126,11 @@ Caso InCartella(const std::string& nome, const std::string& cartella,
     return caso;
 }
 
+// A value or a row refused: told in the list of refusals, under its table,
+// by its row and column (luogo).
 Caso Rifiutato(const std::string& nome, const std::string& righeOlmero,
-               const std::string& messaggio, std::vector<Sostituzione> varianteOlmero = {},
+               const std::string& messaggio, const std::string& luogo,
+               std::vector<Sostituzione> varianteOlmero = {},
                std::vector<Sostituzione> varianteVaresko = {}) {
     Caso caso;
     caso.nome = nome;
@@ -133,6 +138,7 @@ Caso Rifiutato(const std::string& nome, const std::string& righeOlmero,
     caso.varianteOlmero = std::move(varianteOlmero);
     caso.varianteVaresko = std::move(varianteVaresko);
     caso.messaggio = messaggio;
+    caso.luogo = luogo;
     return caso;
 }
 
@@ -158,24 +164,28 @@ std::vector<Caso> TuttiICasi() {
                   std::string(IvaValida) +
                       "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
                       "ESCLUSO_RIT_ACCONTO) VALUES (23, 'IVA 4%', 4, NULL);",
-                  BooleanoNonValido),
+                  BooleanoNonValido,
+                  "\nTAB_IVA (Aliquote IVA)\n- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, "
+                  "valore letto in Olmero: NULL\n  Rifiutato dalla regola di importazione"),
         Rifiutato("BooleanoXInTabCondPag",
                   std::string(IvaValida) +
                       "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, "
                       "FINE_MESE_2, FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (1, "
                       "'Rimessa diretta', 'X', 'F', 'F', 'F', 'F');",
-                  BooleanoNonValido),
+                  BooleanoNonValido,
+                  "- Riga ID_COND_PAG = 1, colonna FINE_MESE_1, valore letto in Olmero: 'X '"),
         Rifiutato("NumeroInUnTestoDiTabIva",
                   "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) "
                   "VALUES (22, 22, 22, 'F');",
                   TipoIncompatibile,
+                  "- Riga ID_TAB_IVA = 22, colonna DESCRIZIONE, valore letto in Olmero: 22",
                   {{"DESCRIZIONE VARCHAR(60),\n  ALIQUOTA", "DESCRIZIONE INTEGER,\n  ALIQUOTA"}}),
         Rifiutato("IdentificatoreNullInTabCondPag",
                   std::string(IvaValida) + CondizioneValida +
                       "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, "
                       "FINE_MESE_2, FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (NULL, "
                       "'Senza codice', 'F', 'F', 'F', 'F', 'F');",
-                  IdentificatoreNull,
+                  IdentificatoreNull, "- Riga ID_COND_PAG = NULL, colonna ID_COND_PAG",
                   {{"ID_COND_PAG INTEGER NOT NULL PRIMARY KEY", "ID_COND_PAG INTEGER"}}),
         Rifiutato(
             "TestoTroppoLungoPerTabIva",
@@ -184,39 +194,47 @@ std::vector<Caso> TuttiICasi() {
                 "ESCLUSO_RIT_ACCONTO) VALUES (23, '" +
                 std::string(61, 'd') + "', 4, 'F');",
             TroppoLungo,
+            "- Riga ID_TAB_IVA = 23, colonna DESCRIZIONE, valore letto in Olmero: 'dddddddddd",
             {{"DESCRIZIONE VARCHAR(60),\n  ALIQUOTA", "DESCRIZIONE VARCHAR(200),\n  ALIQUOTA"}}),
         Rifiutato(
             "VincoloDiTabIva",
             std::string(IvaValida) +
                 "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
                 "ESCLUSO_RIT_ACCONTO) VALUES (23, 'Aliquota negativa', -1, 'F');",
-            VincoloCheck, {},
+            VincoloCheck, "- Riga ID_TAB_IVA = 23\n  Rifiutato da Varesko (INSERT): ", {},
             {{"ALIQUOTA DOUBLE PRECISION,", "ALIQUOTA DOUBLE PRECISION CHECK (ALIQUOTA >= 0),"}}),
         // The same in the last transfers.
         Rifiutato("BooleanoNullInStampaPersonalizzata",
                   Casi() + "INSERT INTO STAMPA_PERSONALIZZATA (ID, IN_USO, IN_USO2, NUMERICO) "
                            "VALUES (41, 'T', 'F', NULL);",
-                  BooleanoNonValido),
+                  BooleanoNonValido,
+                  "- Riga ID = 41, colonna NUMERICO, valore letto in Olmero: NULL"),
         Rifiutato("BooleanoXInStampaPersonalizzata",
                   Casi() + "INSERT INTO STAMPA_PERSONALIZZATA (ID, IN_USO, IN_USO2, NUMERICO) "
                            "VALUES (41, 'T', 'F', 'X');",
-                  BooleanoNonValido),
-        Rifiutato("NumeroInUnTestoDiQver00", Casi(), TipoIncompatibile,
-                  {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC INTEGER,"}}),
+                  BooleanoNonValido,
+                  "- Riga ID = 41, colonna NUMERICO, valore letto in Olmero: 'X'"),
+        Rifiutato(
+            "NumeroInUnTestoDiQver00", Casi(), TipoIncompatibile,
+            "\nQVER00 (Dati della ditta (stampe e banca))\n- Riga ID = 1, colonna RIBA_COD_FISC",
+            {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC INTEGER,"}}),
         Rifiutato(
             "IdentificatoreNullInStampaPersonalizzata2",
             Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO) VALUES (NULL, 1);",
-            IdentificatoreNull,
+            IdentificatoreNull, "- Riga ID = NULL, colonna ID, valore letto in Olmero: NULL",
             {{"CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER NOT NULL PRIMARY KEY,",
               "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER,"}}),
         Rifiutato("TestoTroppoLungoPerQver00",
                   CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
                       std::string(21, '9') + "');",
-                  TroppoLungo, {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
+                  TroppoLungo,
+                  "- Riga ID = 1, colonna RIBA_COD_FISC, valore letto in Olmero: "
+                  "'999999999999999999999'\n  Rifiutato da Varesko (UPDATE): ",
+                  {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
         Rifiutato("VincoloDiStampaPersonalizzata2",
                   Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
                            "VALUES (56, 1, -1);",
-                  VincoloCheck, {},
+                  VincoloCheck, "- Riga ID = 56\n  Rifiutato da Varesko (INSERT): ", {},
                   {{"FINE_RIGHE INTEGER,", "FINE_RIGHE INTEGER CHECK (FINE_RIGHE >= 0),"}}),
         // Values copied exactly, however they look.
         Importato("TestiCheSembranoSql", RigheTestiSimiliASql(),
@@ -225,7 +243,7 @@ std::vector<Caso> TuttiICasi() {
         // The engine's SQL reader refuses number literals whose digits stand
         // below 1e-308: the run stops there and keeps nothing.
         Rifiutato("DoubleSottoIlLetteraleDelMotore", RigheDoubleMinuscoli(),
-                  "numeric value is out of range"),
+                  "numeric value is out of range", "- Riga ID_TAB_IVA = 1001, colonna ALIQUOTA"),
     };
 }
 
@@ -234,13 +252,8 @@ void PrintTo(const Caso& caso, std::ostream* uscita) {
 }
 
 std::string Applica(std::string schema, const std::vector<Sostituzione>& variante) {
-    for (const Sostituzione& sostituzione : variante) {
-        const auto dove = schema.find(sostituzione.da);
-        if (dove == std::string::npos ||
-            schema.find(sostituzione.da, dove + 1) != std::string::npos)
-            throw std::logic_error("not once in the schema: " + sostituzione.da);
-        schema.replace(dove, sostituzione.da.size(), sostituzione.a);
-    }
+    for (const Sostituzione& sostituzione : variante)
+        schema = importtest::ReplacedOnce(schema, sostituzione.da, sostituzione.a);
     return schema;
 }
 
@@ -342,6 +355,7 @@ TEST_P(Guasti, EndWithAClearMessageAndLoseNothing) {
         const std::string descrizione = DescrizioneCopiata(*copiato);
         EXPECT_TRUE(Leggibile(descrizione)) << *copiato;
         EXPECT_NE(std::string::npos, descrizione.find(caso.messaggio)) << descrizione;
+        EXPECT_NE(std::string::npos, descrizione.find(caso.luogo)) << descrizione;
         ASSERT_TRUE(errore.Chiudi());
         EXPECT_EQ(UscitaDopoErrore, programma->AttendiUscita());
     }

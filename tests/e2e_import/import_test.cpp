@@ -22,9 +22,13 @@ namespace {
 
 using importtest::ArchiveContent;
 using importtest::ArchivePair;
+using importtest::CopiedTable;
 using importtest::Differences;
+using importtest::ExpectedCopiedRows;
 using importtest::ExpectedDestination;
 using importtest::ReadArchive;
+using importtest::ReplacedOnce;
+using importtest::Schemas;
 using importtest::SourceFile;
 
 // The program on a pair of archives, with the user in front of it.
@@ -37,6 +41,17 @@ struct Sessione {
     std::unique_ptr<Programma> programma;
     Utente utente;
 };
+
+// The success message: its sentence, then the rows copied into each table,
+// which are all the rows of the source's tables.
+std::string MessaggioDiSuccesso(const ArchiveContent& sorgente) {
+    std::string testo =
+        "L'importazione dati e' terminata con successo\n\nRighe copiate negli archivi di "
+        "Varesko:";
+    for (const CopiedTable& tabella : ExpectedCopiedRows(sorgente))
+        testo += "\n" + tabella.title + ": " + std::to_string(tabella.rows);
+    return testo;
+}
 
 struct Sorgente {
     const char* nome;
@@ -55,6 +70,7 @@ TEST_P(ImportazioneCompleta, EndsWithTheSuccessMessageAndTheDestinationAsTheRule
     ASSERT_TRUE(sessione.utente.PremiProcedi());
     const Finestra esito = sessione.utente.AttendiFinestra(AttesaImportazione);
     ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << sessione.utente.Racconta(esito);
+    EXPECT_EQ(MessaggioDiSuccesso(sorgente), sessione.utente.LeggiMessaggio(esito.id));
     ASSERT_TRUE(sessione.utente.Conferma(esito.id));
 
     EXPECT_EQ(UscitaNormale, sessione.programma->AttendiUscita());
@@ -123,9 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.nome);
     });
 
-TEST(Errore, ABooleanNullInALateTableShowsTheErrorWindowAndLeavesTheDestinationAsItWas) {
-    const ArchivePair archivi(SourceFile("tests/import/olmero_casi.sql") +
-                              "UPDATE STAMPA_PERSONALIZZATA SET IN_USO2 = NULL WHERE ID = 12;");
+// Values refused in three tables, by two rules and by the destination: one
+// error window tells them all, and neither archive keeps anything of the
+// run, generators included.
+TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKept) {
+    Schemas schemi;
+    schemi.olmero =
+        ReplacedOnce(schemi.olmero, "\n  CITTA VARCHAR(60),", "\n  CITTA VARCHAR(100),");
+    schemi.olmero = ReplacedOnce(
+        schemi.olmero, "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER NOT NULL PRIMARY KEY,",
+        "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER,");
+    const ArchivePair archivi(
+        SourceFile("tests/import/olmero_casi.sql") +
+            "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) "
+            "VALUES (23, 'IVA 4%', 4, NULL);\n"
+            "UPDATE CLI_FOR SET CITTA = '" +
+            std::string(75, 'c') +
+            "' WHERE ID_CLI_FOR = 12;\n"
+            "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO) VALUES (NULL, 1);\n",
+        SourceFile("tools/schema/varesko_seed.sql"), "archivi", schemi);
     const ArchiveContent sorgente = ReadArchive(archivi.OlmeroPath());
     const ArchiveContent prima = ReadArchive(archivi.VareskoPath());
     // The clean-up empties these tables first: after the failure they are full.
@@ -143,10 +175,23 @@ TEST(Errore, ABooleanNullInALateTableShowsTheErrorWindowAndLeavesTheDestinationA
     EXPECT_EQ(0u, IntestazioneCopiata(*copiato).rfind(
                       std::string(TitoloApplicazione) + " - MESSAGGIO DI ERRORE - ", 0))
         << *copiato;
-    EXPECT_NE(std::string::npos,
-              DescrizioneCopiata(*copiato).find(
-                  "Variant::GetAsBool() called with a wrong internal string value"))
-        << *copiato;
+    const std::string descrizione = DescrizioneCopiata(*copiato);
+    for (const char* parte : {
+             "Rifiuti per tabella (in tutto 3):",
+             "\nTAB_IVA (Aliquote IVA)\n"
+             "- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
+             "  Rifiutato dalla regola di importazione: Variant::GetAsBool() called with a wrong "
+             "internal string value",
+             "\nCLI_FOR (Clienti e fornitori)\n"
+             "- Riga ID_CLI_FOR = 12, colonna CITTA, valore letto in Olmero: 'cccccccccc",
+             "...' (75 caratteri)\n  Rifiutato da Varesko (INSERT): ",
+             "string right truncation",
+             "\nSTAMPA_PERSONALIZZATA2 (Stampe personalizzate: inizio e fine delle righe)\n"
+             "- Riga ID = NULL, colonna ID, valore letto in Olmero: NULL\n"
+             "  Rifiutato dalla regola di importazione: Attempt to convert a null variant to "
+             "another type",
+         })
+        EXPECT_NE(std::string::npos, descrizione.find(parte)) << parte << "\n---\n" << descrizione;
     ASSERT_TRUE(errore.Chiudi());
 
     EXPECT_EQ(UscitaDopoErrore, sessione.programma->AttendiUscita());

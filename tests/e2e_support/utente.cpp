@@ -39,6 +39,16 @@ bool Utente::Conferma(Window messaggio) {
     return ConfermaMessaggio(finestre, programma.Pid(), messaggio);
 }
 
+// The program takes the clipboard once it has handled the keys.
+std::optional<std::string> Utente::LeggiMessaggio(Window messaggio) {
+    if (!finestre.Premi(messaggio, {"shift+Tab", "ctrl+c"})) return std::nullopt;
+    std::optional<std::string> testo;
+    AttendiFinche([&] { return (testo = finestre.Appunti(std::chrono::seconds(5))).has_value(); },
+                  AttesaFinestra);
+    if (!finestre.Premi(messaggio, {"Tab"})) return std::nullopt;
+    return testo;
+}
+
 bool ConfermaMessaggio(FinestreX& finestre, pid_t processo, Window messaggio) {
     const auto aperto = [&] {
         for (Window finestra : finestre.Elenco(processo, TitoloApplicazione))

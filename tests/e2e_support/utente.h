@@ -52,6 +52,11 @@ public:
     // OK on a message box (Return); true once it has gone.
     bool Conferma(Window messaggio);
 
+    // The text of a message box, as a user copies it: from OK, Shift+Tab
+    // moves the focus to the text, which selects it whole, and Ctrl+C copies
+    // it; Tab then gives the focus back to OK. nullopt when a step failed.
+    std::optional<std::string> LeggiMessaggio(Window messaggio);
+
     // What the test reports when another window came than the one expected:
     // the error window's description, read through its "Copia".
     std::string Racconta(const Finestra& finestra);

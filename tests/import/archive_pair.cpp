@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "import/narrow_string.h"
 #include "tests/support/database_template.h"
@@ -37,6 +38,13 @@ std::string Folder(const std::string& path) {
 
 }  // namespace
 
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to) {
+    const auto where = text.find(from);
+    if (where == std::string::npos || text.find(from, where + 1) != std::string::npos)
+        throw std::logic_error("not once in the text: " + from);
+    return text.replace(where, from.size(), to);
+}
+
 std::string SourceFile(const std::string& relativePath) {
     return testsupport::ReadSourceFile(relativePath);
 }
@@ -66,10 +74,14 @@ std::string ArchivePair::VareskoFolder() const {
 }
 
 QVImport::EsitoImportazione ArchivePair::Import(QVImport::Connessione& dbOlmero,
-                                                QVImport::Connessione& dbVaresko) const {
+                                                QVImport::Connessione& dbVaresko,
+                                                std::vector<QVImport::CopiedRows>* copied) const {
     QVImport::EsecuzioneImportazione run(dbOlmero, dbVaresko,
                                          QVImport::ImpostazioniImportazione::DaAmbiente());
-    return run.Esegui(wxString::FromUTF8(olmeroPath), wxString::FromUTF8(vareskoPath));
+    const QVImport::EsitoImportazione outcome =
+        run.Esegui(wxString::FromUTF8(olmeroPath), wxString::FromUTF8(vareskoPath));
+    if (copied) *copied = run.RigheCopiate();
+    return outcome;
 }
 
 }  // namespace importtest

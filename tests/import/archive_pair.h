@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "import/import_run.h"
 #include "tests/support/scratch_folder.h"
@@ -12,6 +13,10 @@ namespace importtest {
 
 // The text of a file of the source tree.
 std::string SourceFile(const std::string& relativePath);
+
+// text with the one occurrence of from replaced by to; throws
+// std::logic_error when from is not in text exactly once.
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to);
 
 // The schemas the two archives are made from: those of tools/schema, or
 // variants of them.
@@ -36,9 +41,11 @@ public:
     std::string VareskoFolder() const;
 
     // Runs an import on the pair with the given connection slots, which keep
-    // the run's connections afterwards.
+    // the run's connections afterwards; copied, when given, receives the rows
+    // copied into each table.
     QVImport::EsitoImportazione Import(QVImport::Connessione& dbOlmero,
-                                       QVImport::Connessione& dbVaresko) const;
+                                       QVImport::Connessione& dbVaresko,
+                                       std::vector<QVImport::CopiedRows>* copied = nullptr) const;
 
 private:
     testsupport::ScratchFolder scratch;

@@ -414,6 +414,29 @@ ArchiveContent ExpectedDestination(const ArchiveContent& source, const ArchiveCo
     return expected;
 }
 
+std::vector<CopiedTable> ExpectedCopiedRows(const ArchiveContent& source) {
+    const auto rows = [&](const char* table) {
+        return static_cast<int64_t>(source.tables.at(table).rows.size());
+    };
+    return {
+        {"TAB_IVA", "Aliquote IVA", rows("TAB_IVA")},
+        {"TAB_COND_PAG", "Condizioni di pagamento", rows("TAB_COND_PAG")},
+        {"TAB_PRODUTTORI", "Produttori", rows("TAB_PRODUTTORI")},
+        {"TAB_VETTORI", "Vettori", rows("TAB_VETTORI")},
+        {"CLI_FOR", "Clienti e fornitori", rows("CLI_FOR")},
+        {"MAGAZZINO", "Articoli di magazzino", rows("MAGAZZINO")},
+        {"MAG_BARCODE", "Codici a barre degli articoli", rows("MAG_BARCODE")},
+        {"DISTINTE_MAGAZZINO", "Distinte base degli articoli", rows("DISTINTE_MAGAZZINO")},
+        {"GIORNALE_MAGAZZINO", "Movimenti di magazzino", rows("GIORNALE_MAGAZZINO")},
+        {"LINK_MAGAZZINO_FORNITORI", "Fornitori degli articoli", rows("LINK_MAGAZZINO_FORNITORI")},
+        {"STAMPA_PERSONALIZZATA", "Stampe personalizzate", rows("STAMPA_PERSONALIZZATA")},
+        {"STAMPA_PERSONALIZZATA2", "Stampe personalizzate: inizio e fine delle righe",
+         rows("STAMPA_PERSONALIZZATA2")},
+        {"QVER00", "Dati della ditta (stampe e banca)",
+         RowWithIdOne(source.tables.at("QVER00")) ? 1 : 0},
+    };
+}
+
 std::vector<std::string> RestartedSequences() {
     std::vector<std::string> names;
     for (const SequenceRestart& restart : Restarts()) names.push_back(restart.sequence);

@@ -4,6 +4,7 @@
 // and of every generator restart.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,16 @@ ArchiveContent ExpectedDestination(const ArchiveContent& source, const ArchiveCo
 
 // The sequences that the import restarts.
 std::vector<std::string> RestartedSequences();
+
+// The rows a complete import copies into one destination table.
+struct CopiedTable {
+    std::string table;
+    std::string title;  // the name the user reads (UTF-8)
+    int64_t rows;
+};
+
+// Every destination table in the order of the run, with all the rows of its
+// source table; for the settings, the source's row with ID 1 if it has one.
+std::vector<CopiedTable> ExpectedCopiedRows(const ArchiveContent& source);
 
 }  // namespace importtest

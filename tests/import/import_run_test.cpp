@@ -1,10 +1,17 @@
 // The import run on real archives: what it makes of the destination, when it
 // refuses, and what a failure leaves behind.
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "import/error_location.h"
+#include "import/row_refusals.h"
 
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
@@ -15,8 +22,26 @@
 namespace importtest {
 namespace {
 
+using QVImport::Archive;
 using QVImport::Connessione;
+using QVImport::CopiedRows;
+using QVImport::ErrorLocation;
 using QVImport::EsitoImportazione;
+using QVImport::StatementKind;
+
+// The rows copied into each table, one line each, to compare as a whole.
+std::vector<std::string> Lines(const std::vector<CopiedTable>& tables) {
+    std::vector<std::string> lines;
+    for (const CopiedTable& table : tables)
+        lines.push_back(table.table + " (" + table.title + "): " + std::to_string(table.rows));
+    return lines;
+}
+
+std::vector<std::string> Lines(const std::vector<CopiedRows>& copied) {
+    std::vector<CopiedTable> tables;
+    for (const CopiedRows& table : copied) tables.push_back({table.table, table.title, table.rows});
+    return Lines(tables);
+}
 
 struct SourceCase {
     const char* name;
@@ -31,14 +56,16 @@ TEST_P(CompleteImport, MakesOfEveryDestinationTableWhatTheRulesMakeOfTheSource) 
     const ArchiveContent source = ReadArchive(archives.OlmeroPath());
     const ArchiveContent before = ReadArchive(archives.VareskoPath());
     Connessione dbOlmero, dbVaresko;
+    std::vector<CopiedRows> copied;
 
-    ASSERT_EQ(EsitoImportazione::Completata, archives.Import(dbOlmero, dbVaresko));
+    ASSERT_EQ(EsitoImportazione::Completata, archives.Import(dbOlmero, dbVaresko, &copied));
 
     EXPECT_FALSE(dbOlmero->IsConnected());
     EXPECT_FALSE(dbVaresko->IsConnected());
     EXPECT_EQ(
         "", Differences(ExpectedDestination(source, before), ReadArchive(archives.VareskoPath())));
     EXPECT_EQ("", Differences(source, ReadArchive(archives.OlmeroPath())));
+    EXPECT_EQ(Lines(ExpectedCopiedRows(source)), Lines(copied));
     // A restarted generator hands out the value after the highest identifier.
     const ArchiveContent after = ReadArchive(archives.VareskoPath());
     const auto destination = Connect(archives.VareskoPath());
@@ -100,28 +127,115 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"Articolo", "INSERT INTO MAGAZZINO (CODICE) VALUES ('A1');"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
-struct FailureCase {
-    const char* name;
-    const char* olmeroChange;
-    const char* vareskoChange;
-    const char* message;
+// What a refusal tells, as the run records it.
+struct ExpectedRefusal {
+    std::string table;
+    std::string keyValue;
+    std::string column;
+    std::string value;
+    Archive archive;  // Olmero: refused by a rule; Varesko: by the destination
+    StatementKind statement;
+    std::string reason;  // a part of the reason
 };
 
-class Failure : public testing::TestWithParam<FailureCase> {};
+std::ostream& operator<<(std::ostream& out, const ExpectedRefusal& refusal) {
+    return out << refusal.table << " [" << refusal.keyValue << "] " << refusal.column << " = "
+               << refusal.value << " by " << static_cast<int>(refusal.archive) << "/"
+               << static_cast<int>(refusal.statement) << ": " << refusal.reason;
+}
 
-TEST_P(Failure, EndsTheRunWithTheErrorAndCommitsNothing) {
+// The recorded refusal in the expected form, with the expected part of the
+// reason when the reason holds it.
+ExpectedRefusal AsRecorded(const QVImport::RowRefusal& refusal, const std::string& reasonPart) {
+    return {refusal.table,
+            refusal.keyValue.utf8_string(),
+            refusal.column,
+            refusal.value.utf8_string(),
+            refusal.archive,
+            refusal.statement,
+            refusal.reason.find(reasonPart) != std::string::npos ? reasonPart : refusal.reason};
+}
+
+bool operator==(const ExpectedRefusal& a, const ExpectedRefusal& b) {
+    return a.table == b.table && a.keyValue == b.keyValue && a.column == b.column &&
+           a.value == b.value && a.archive == b.archive && a.statement == b.statement &&
+           a.reason == b.reason;
+}
+
+const char* const BooleanRefused = "Variant::GetAsBool() called with a wrong internal string value";
+const char* const NullIdentifier = "Attempt to convert a null variant to another type";
+const char* const TooLong = "string right truncation";
+
+// Refused values in several tables, the first and the last among them, by
+// the rules and by the destination, two in one row: the run goes through
+// every table, tells each refusal and commits nothing.
+TEST(Refusals, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
+    Schemas schemas;
+    schemas.olmero = ReplacedOnce(schemas.olmero, "ID_COND_PAG INTEGER NOT NULL PRIMARY KEY",
+                                  "ID_COND_PAG INTEGER");
+    schemas.olmero =
+        ReplacedOnce(schemas.olmero, "\n  CITTA VARCHAR(60),", "\n  CITTA VARCHAR(100),");
+    schemas.olmero =
+        ReplacedOnce(schemas.olmero, "RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),");
+    schemas.varesko = ReplacedOnce(schemas.varesko, "FINE_RIGHE INTEGER,",
+                                   "FINE_RIGHE INTEGER CHECK (FINE_RIGHE >= 0),");
+    const std::string longCity(75, 'c');
     const ArchivePair archives(
-        SourceFile("tests/import/olmero_casi.sql") + GetParam().olmeroChange,
-        SourceFile("tools/schema/varesko_seed.sql") + GetParam().vareskoChange);
+        SourceFile("tests/import/olmero_casi.sql") +
+            "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) "
+            "VALUES (23, 'IVA 4%', 4, NULL);\n"
+            "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, FINE_MESE_2, "
+            "FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) "
+            "VALUES (NULL, 'Senza codice', 'F', 'F', 'F', 'F', 'F');\n"
+            "UPDATE CLI_FOR SET CITTA = '" +
+            longCity +
+            "' WHERE ID_CLI_FOR = 12;\n"
+            "UPDATE CLI_FOR SET ANNULLATO = NULL, NOTE_IN_FATTURA = 'X' WHERE ID_CLI_FOR = 9;\n"
+            "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
+            "VALUES (56, 1, -1);\n"
+            "UPDATE QVER00 SET RIBA_COD_FISC = '999999999999999999999' WHERE ID = 1;\n",
+        SourceFile("tools/schema/varesko_seed.sql"), "archivi", schemas);
     const ArchiveContent source = ReadArchive(archives.OlmeroPath());
     const ArchiveContent before = ReadArchive(archives.VareskoPath());
     Connessione dbOlmero, dbVaresko;
 
+    const std::vector<ExpectedRefusal> expected = {
+        {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archive::Olmero, StatementKind::Unknown,
+         BooleanRefused},
+        {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archive::Olmero, StatementKind::Unknown,
+         NullIdentifier},
+        {"CLI_FOR", "12", "CITTA", "'" + std::string(60, 'c') + "...' (75 caratteri)",
+         Archive::Varesko, StatementKind::Insert, TooLong},
+        {"CLI_FOR", "9", "ANNULLATO", "NULL", Archive::Olmero, StatementKind::Unknown,
+         BooleanRefused},
+        {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archive::Olmero, StatementKind::Unknown,
+         BooleanRefused},
+        {"STAMPA_PERSONALIZZATA2", "56", "", "", Archive::Varesko, StatementKind::Insert,
+         "Operation violates CHECK constraint"},
+        {"QVER00", "1", "RIBA_COD_FISC", "'999999999999999999999'", Archive::Varesko,
+         StatementKind::Update, TooLong},
+    };
     try {
         archives.Import(dbOlmero, dbVaresko);
-        ADD_FAILURE() << "the run did not fail";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(GetParam().message, error.what());
+        ADD_FAILURE() << "the run did not stop";
+    } catch (const QVImport::RowRefusalsError& error) {
+        const QVImport::RowRefusals& refusals = error.Refusals();
+        std::vector<ExpectedRefusal> recorded;
+        for (std::size_t index = 0; index < refusals.Kept().size(); ++index)
+            recorded.push_back(AsRecorded(refusals.Kept()[index],
+                                          index < expected.size() ? expected[index].reason : ""));
+        EXPECT_EQ(expected, recorded);
+        std::vector<std::pair<std::string, std::size_t>> perTable;
+        for (const auto& table : refusals.PerTable())
+            perTable.emplace_back(table.table, table.count);
+        const std::vector<std::pair<std::string, std::size_t>> expectedPerTable = {
+            {"TAB_IVA", 1},
+            {"TAB_COND_PAG", 1},
+            {"CLI_FOR", 3},
+            {"STAMPA_PERSONALIZZATA2", 1},
+            {"QVER00", 1}};
+        EXPECT_EQ(expectedPerTable, perTable);
+        EXPECT_EQ(7u, refusals.Count());
     }
 
     // The run leaves its transactions open; releasing the connections rolls
@@ -133,18 +247,108 @@ TEST_P(Failure, EndsTheRunWithTheErrorAndCommitsNothing) {
     EXPECT_EQ("", Differences(source, ReadArchive(archives.OlmeroPath())));
 }
 
+// A change of one schema, in the form of a replacement.
+struct SchemaChange {
+    std::string from;
+    std::string to;
+};
+
+struct StopCase {
+    const char* name;
+    std::string olmeroRows;
+    std::string vareskoRows;
+    std::vector<SchemaChange> olmeroSchema;
+    std::vector<SchemaChange> vareskoSchema;
+    ErrorLocation where;
+    std::string message;  // a part of the error's own text
+};
+
+ErrorLocation Place(Archive archive, const std::string& table, const std::string& column = "",
+                    StatementKind statement = StatementKind::Unknown) {
+    ErrorLocation where = QVImport::TableLocation(archive, table, statement);
+    where.column = column;
+    return where;
+}
+
+std::string Changed(std::string schema, const std::vector<SchemaChange>& changes) {
+    for (const SchemaChange& change : changes)
+        schema = ReplacedOnce(schema, change.from, change.to);
+    return schema;
+}
+
+class Stop : public testing::TestWithParam<StopCase> {};
+
+// Errors that are not about one row end the run where they happen, with
+// their own text and the place.
+TEST_P(Stop, EndsTheRunAtOnceWithThePlaceAndCommitsNothing) {
+    const StopCase& stop = GetParam();
+    Schemas schemas;
+    schemas.olmero = Changed(schemas.olmero, stop.olmeroSchema);
+    schemas.varesko = Changed(schemas.varesko, stop.vareskoSchema);
+    const ArchivePair archives(stop.olmeroRows, stop.vareskoRows, "archivi", schemas);
+    const ArchiveContent source = ReadArchive(archives.OlmeroPath());
+    const ArchiveContent before = ReadArchive(archives.VareskoPath());
+    Connessione dbOlmero, dbVaresko;
+
+    try {
+        archives.Import(dbOlmero, dbVaresko);
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const QVImport::ImportError& error) {
+        EXPECT_NE(std::string::npos, std::string(error.what()).find(stop.message)) << error.what();
+        EXPECT_EQ(QVImport::DescribeLocation(stop.where),
+                  QVImport::DescribeLocation(error.Where()));
+        EXPECT_TRUE(error.nested_ptr());
+    }
+
+    dbOlmero.reset();
+    dbVaresko.reset();
+    EXPECT_EQ("", Differences(before, ReadArchive(archives.VareskoPath())));
+    EXPECT_EQ("", Differences(source, ReadArchive(archives.OlmeroPath())));
+}
+
+const std::string Casi = SourceFile("tests/import/olmero_casi.sql");
+const std::string NewVaresko = SourceFile("tools/schema/varesko_seed.sql");
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Failure,
+    Cases, Stop,
     testing::Values(
-        FailureCase{"BooleanoNullInUnaTabellaTarda",
-                    "UPDATE STAMPA_PERSONALIZZATA SET IN_USO2 = NULL WHERE ID = 12;", "",
-                    "Variant::GetAsBool() called with a wrong internal string value"},
-        FailureCase{"BooleanoNonValido", "UPDATE CLI_FOR SET ANNULLATO = 'S' WHERE ID_CLI_FOR = 9;",
-                    "", "Variant::GetAsBool() called with a wrong internal string value"},
-        FailureCase{"RigaDatiDittaMancanteInVaresko", "", "DELETE FROM QVER00;",
-                    "Impossibile importare i dati della ditta: negli archivi di Varesko manca "
-                    "la riga con ID 1 della tabella QVER00."}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+        StopCase{"RigaDatiDittaMancanteInVaresko",
+                 Casi,
+                 NewVaresko + "DELETE FROM QVER00;",
+                 {},
+                 {},
+                 Place(Archive::Varesko, "QVER00"),
+                 "Impossibile importare i dati della ditta: negli archivi di Varesko manca la "
+                 "riga con ID 1 della tabella QVER00."},
+        StopCase{"ColonnaMancanteInOlmero",
+                 Casi,
+                 NewVaresko,
+                 {{"BARCODE VARCHAR(40)", "CODICE_A_BARRE VARCHAR(40)"}},
+                 {},
+                 Place(Archive::Olmero, "MAG_BARCODE", "BARCODE"),
+                 "column name: BARCODE"},
+        StopCase{"TabellaMancanteInOlmero",
+                 "",
+                 NewVaresko,
+                 {{"CREATE TABLE TAB_PRODUTTORI (", "CREATE TABLE PRODUTTORI ("}},
+                 {},
+                 Place(Archive::Olmero, "TAB_PRODUTTORI"),
+                 "Table unknown"},
+        StopCase{"TabellaMancanteInVaresko",
+                 Casi,
+                 "",
+                 {},
+                 {{"CREATE TABLE TAB_VETTORI (", "CREATE TABLE VETTORI ("}},
+                 Place(Archive::Varesko, "TAB_VETTORI", "", StatementKind::CleanUp),
+                 "Table unknown"},
+        StopCase{"GeneratoreMancanteInVaresko",
+                 Casi,
+                 NewVaresko,
+                 {},
+                 {{"CREATE SEQUENCE GEN_MAG_BARCODE_ID;\n", ""}},
+                 Place(Archive::Varesko, "MAG_BARCODE", "", StatementKind::GeneratorRestart),
+                 "GEN_MAG_BARCODE_ID"}),
+    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace importtest

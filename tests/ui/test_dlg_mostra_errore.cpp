@@ -85,9 +85,23 @@ TEST_F(FinestraErrore, ShowsTheDescriptionUnderTheApplicationTitle) {
 
 TEST_F(FinestraErrore, CopiaPutsAHeaderLineAndTheCurrentDescriptionOnTheClipboard) {
     Mostra("prima descrizione");
-    for (const wxString descrizione : {"prima descrizione", "riga 1\nriga 2\n", ""}) {
-        SCOPED_TRACE(descrizione);
-        finestra->m_txtErrore->SetValue(descrizione);
+    const struct {
+        const char* mostrata;
+        const char* completa;  // m_messaggioCompleto
+        const char* copiata;
+    } casi[] = {
+        {"prima descrizione", "", "prima descrizione"},
+        {"riga 1\nriga 2\n", "", "riga 1\nriga 2\n"},
+        {"", "", ""},
+        // A window that shows only the first part of a long description
+        // copies the whole.
+        {"primi rifiuti", "primi rifiuti\naltri rifiuti", "primi rifiuti\naltri rifiuti"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.mostrata);
+        const wxString descrizione = caso.copiata;
+        finestra->m_txtErrore->SetValue(caso.mostrata);
+        finestra->m_messaggioCompleto = caso.completa;
         const wxDateTime inizio = wxDateTime::Now();
         {
             FinestreAttese finestre;

@@ -13,6 +13,8 @@
 
 #include "app/messages.h"
 #include "fbclient/ibpp.h"
+#include "import/error_location.h"
+#include "import/row_refusals.h"
 #include "qvdb/errors.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/dlg_mostra_errore.h"
@@ -41,15 +43,16 @@ wxEND_EVENT_TABLE();
 // another status and says why.
 class FinestraErroreAttesa : public wxExpectModalBase<CDlgMostraErrore, FinestraErroreAttesa> {
 public:
-    FinestraErroreAttesa(const wxString& descrizione, int risposta)
-        : descrizione(descrizione), risposta(risposta) {}
+    FinestraErroreAttesa(const wxString& descrizione, int risposta,
+                         const wxString& completa = wxString())
+        : descrizione(descrizione), risposta(risposta), completa(completa) {}
 
 protected:
     int OnInvoked(CDlgMostraErrore* finestra) const override {
         finestra->InitDialog();
         const wxString mostrato = finestra->m_txtErrore->GetValue();
-        if (mostrato != descrizione || finestra->GetTitle() != TitoloApplicazione ||
-            finestra->GetId() != 10321) {
+        if (mostrato != descrizione || finestra->m_messaggioCompleto != completa ||
+            finestra->GetTitle() != TitoloApplicazione || finestra->GetId() != 10321) {
             std::fprintf(stderr, "error window: id %d, title [%s], text [%s]\n", finestra->GetId(),
                          finestra->GetTitle().utf8_str().data(), mostrato.utf8_str().data());
             std::_Exit(4);
@@ -60,6 +63,7 @@ protected:
 private:
     wxString descrizione;
     int risposta;
+    wxString completa;  // what "Copia" copies, when not the text shown
 };
 
 CDataErrorException ErroreDati(int32_t codiceMotore) {
@@ -76,6 +80,25 @@ struct Caso {
 
 const char* const TestoErroreDati = "engine message\n\nORIGIN: Statement::Execute";
 
+// An error of the import run with its place, raised as the run raises it.
+template <typename Errore>
+void LanciaNelLuogo(const Errore& errore, const QVImport::ErrorLocation& luogo) {
+    try {
+        throw errore;
+    } catch (const std::exception& causa) {
+        throw QVImport::ImportError(causa, luogo);
+    }
+}
+
+QVImport::ErrorLocation Riga() {
+    QVImport::ErrorLocation luogo = QVImport::TableLocation(QVImport::Archive::Olmero, "TAB_IVA",
+                                                            QVImport::StatementKind::Unknown);
+    luogo.column = "ESCLUSO_RIT_ACCONTO";
+    luogo.keyColumn = "ID_TAB_IVA";
+    luogo.keyValue = wxString::FromUTF8("'citt\xC3\xA0'");
+    return luogo;
+}
+
 const Caso Casi[] = {
     {"connection failure", [] { throw ErroreDati(335544721); },
      "Impossibile connettersi al server\n\nengine message\n\nORIGIN: Statement::Execute", wxID_OK},
@@ -89,6 +112,20 @@ const Caso Casi[] = {
      "Variant::GetAsBool() called with a wrong internal string value", wxID_CANCEL},
     {"text in another charset", [] { throw std::runtime_error("citt\xE0"); }, "citt\xC3\xA0",
      wxID_OK},
+    // Errors of the import run: their own description, then the place.
+    {"connection failure of the run",
+     [] {
+         LanciaNelLuogo(ErroreDati(335544721),
+                        QVImport::TableLocation(QVImport::Archive::Varesko, ""));
+     },
+     "Impossibile connettersi al server\n\nengine message\n\nORIGIN: Statement::Execute\n\n"
+     "Archivio: Varesko",
+     wxID_OK},
+    {"value refused in a row",
+     [] { LanciaNelLuogo(std::runtime_error("Variant::GetAsBool() failed"), Riga()); },
+     "Variant::GetAsBool() failed\n\nArchivio: Olmero\nTabella: TAB_IVA\n"
+     "Riga: ID_TAB_IVA = 'citt\xC3\xA0'\nColonna: ESCLUSO_RIT_ACCONTO",
+     wxID_CANCEL},
 };
 
 wxString Atteso(const Caso& caso) {
@@ -114,6 +151,35 @@ TEST(SegnalaErrore, AnExceptionFromAHandlerShowsTheErrorWindowAndExitsWith3) {
             },
             testing::ExitedWithCode(3), "");
     }
+}
+
+// The refusals of an import run: the window lists the first few hundred,
+// "Copia" copies them all.
+TEST(SegnalaErrore, TheRefusalsOfARunAreListedTheFirstHundredsShownAndAllCopied) {
+    QVImport::RowRefusals rifiuti;
+    for (int riga = 1; riga <= 301; ++riga) {
+        QVImport::RowRefusal rifiuto;
+        rifiuto.table = "CLI_FOR";
+        rifiuto.title = "Clienti e fornitori";
+        rifiuto.keyColumn = "ID_CLI_FOR";
+        rifiuto.keyValue = wxString::Format("%d", riga);
+        rifiuto.column = "ANNULLATO";
+        rifiuto.value = "NULL";
+        rifiuto.reason = "Variant::GetAsBool() called with a wrong internal string value";
+        rifiuti.Add(rifiuto);
+    }
+    const wxString mostrati = QVImport::DescribeRefusals(rifiuti, 300);
+    const wxString tutti = QVImport::DescribeRefusals(rifiuti, 301);
+    ASSERT_NE(mostrati, tutti);
+    EXPECT_EXIT(
+        {
+            GestoreCheLancia gestore([&] { throw QVImport::RowRefusalsError(rifiuti); });
+            FinestreAttese finestre;
+            finestre.Aggiungi(FinestraErroreAttesa(mostrati, wxID_OK, tutti));
+            wxCommandEvent click(wxEVT_BUTTON, 1);
+            gestore.ProcessEvent(click);
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 // An exception that escapes the event processing without passing the

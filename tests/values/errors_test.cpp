@@ -29,6 +29,7 @@ TEST(DataErrorTest, EngineCodesGiveTheirCategories) {
                                              -803);
         const CDataErrorException error(engineError);
         EXPECT_EQ(error.GetErrorType(), c.category);
+        EXPECT_EQ(error.EngineCode(), c.engineCode);
         EXPECT_STREQ(error.what(), "engine message\n\nORIGIN: Statement::Execute");
     }
 }
@@ -50,6 +51,7 @@ TEST(DataErrorTest, AnyClientErrorIsGenericWithOptionalAdditionalInfo) {
     for (const auto& c : cases) {
         const CDataErrorException error(*c.source, c.info);
         EXPECT_EQ(error.GetErrorType(), detGeneric);
+        EXPECT_EQ(error.EngineCode(), 0);
         EXPECT_STREQ(error.what(), c.text);
     }
 }
@@ -58,6 +60,7 @@ TEST(DataErrorTest, CopiesKeepTextAndCategory) {
     const CDataErrorException original(IBPP::SQLException("Database::Connect", "no", 335544472, 0));
     const CDataErrorException copy(original);
     EXPECT_EQ(copy.GetErrorType(), detLogin);
+    EXPECT_EQ(copy.EngineCode(), 335544472);
     EXPECT_STREQ(copy.what(), original.what());
 
     try {

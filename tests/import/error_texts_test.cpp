@@ -1,0 +1,234 @@
+// What the import run tells the user: values as read, the place of an
+// error, the list of refusals and the rows copied. No database.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "import/error_location.h"
+#include "import/import_run.h"
+#include "import/row_refusals.h"
+#include "import/transfer_report.h"
+#include "import/value_description.h"
+
+namespace importtest {
+namespace {
+
+using QVDB::Variant;
+using QVImport::Archive;
+using QVImport::ErrorLocation;
+using QVImport::ImportError;
+using QVImport::RowRefusal;
+using QVImport::RowRefusals;
+using QVImport::StatementKind;
+using QVImport::WithLocation;
+
+Variant Text(const std::string& bytes) {
+    Variant value;
+    value.SetString(bytes, false);
+    return value;
+}
+
+TEST(DescribeValue, ShowsTheValueAsReadShortenedWhenLong) {
+    Variant smallint, integer, largeint, single, twice, tiny, stamp, fraction, blob;
+    smallint.SetShort(-7);
+    integer.SetLong(23);
+    largeint.SetLargeInt(9007199254740993);
+    single.SetFloat(0.1f);
+    twice.SetDouble(2.5);
+    tiny.SetDouble(1e-300);
+    stamp.SetTimestamp(QVDB::Timestamp(2024, 3, 5, 7, 8, 9, 0));
+    fraction.SetTimestamp(QVDB::Timestamp(2024, 3, 5, 7, 8, 9, 12));
+    blob.SetBlob(new unsigned char[3]{1, 2, 3}, 3);
+    const struct {
+        Variant value;
+        std::string shownUtf8;
+    } cases[] = {
+        {Variant(), "NULL"},
+        {Text(""), "''"},
+        {Text("IVA 22%"), "'IVA 22%'"},
+        {Text("Caff\xC3\xA8 Citt\xC3\xA0"), "'Caff\xC3\xA8 Citt\xC3\xA0'"},
+        // Bytes that are not UTF-8 are read as Windows-1252 ...
+        {Text("Citt\xE0 \x80 5"), "'Citt\xC3\xA0 \xE2\x82\xAC 5'"},
+        // ... or as Latin-1 where Windows-1252 leaves a byte undefined.
+        {Text("a\x81z"), "'a\xC2\x81z'"},
+        {Text("due\nrighe\tcon\rritorni"), "'due\\nrighe\\tcon\\rritorni'"},
+        {Text(std::string(60, 'x')), "'" + std::string(60, 'x') + "'"},
+        {Text(std::string(61, 'x')), "'" + std::string(60, 'x') + "...' (61 caratteri)"},
+        {smallint, "-7"},
+        {integer, "23"},
+        {largeint, "9007199254740993"},
+        {single, "0.1"},
+        {twice, "2.5"},
+        {tiny, "1e-300"},
+        {stamp, "2024-03-05 07:08:09"},
+        {fraction, "2024-03-05 07:08:09.0012"},
+        {blob, "dati binari di 3 byte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownUtf8);
+        EXPECT_EQ(wxString::FromUTF8(c.shownUtf8), QVImport::DescribeValue(c.value));
+    }
+}
+
+ErrorLocation FullPlace() {
+    ErrorLocation where =
+        QVImport::TableLocation(Archive::Varesko, "CLI_FOR", StatementKind::Insert);
+    where.column = "CITTA";
+    where.keyColumn = "ID_CLI_FOR";
+    where.keyValue = "12";
+    return where;
+}
+
+TEST(DescribeLocation, NamesWhatIsKnownOfThePlaceOneLineEach) {
+    EXPECT_EQ(
+        "Archivio: Varesko\nTabella: CLI_FOR\nRiga: ID_CLI_FOR = 12\nColonna: CITTA\n"
+        "Istruzione: INSERT",
+        QVImport::DescribeLocation(FullPlace()));
+    EXPECT_EQ("Archivio: Olmero",
+              QVImport::DescribeLocation(QVImport::TableLocation(Archive::Olmero, "")));
+    EXPECT_EQ("Archivio: Varesko\nTabella: TAB_VETTORI\nIstruzione: pulizia iniziale",
+              QVImport::DescribeLocation(QVImport::TableLocation(Archive::Varesko, "TAB_VETTORI",
+                                                                 StatementKind::CleanUp)));
+    EXPECT_EQ("Tabella: MAG_BARCODE\nIstruzione: riavvio del generatore",
+              QVImport::DescribeLocation(QVImport::TableLocation(Archive::Unknown, "MAG_BARCODE",
+                                                                 StatementKind::GeneratorRestart)));
+    EXPECT_EQ("", QVImport::DescribeLocation(ErrorLocation()));
+}
+
+TEST(WithLocation, AddsThePlaceOnlyOnFailureAndEachLevelWhatItKnows) {
+    int placesMade = 0;
+    const auto place = [&](ErrorLocation where) {
+        return [&placesMade, where] {
+            ++placesMade;
+            return where;
+        };
+    };
+    EXPECT_EQ(5, WithLocation(place(FullPlace()), [] { return 5; }));
+    EXPECT_EQ(0, placesMade);
+
+    ErrorLocation inner;
+    inner.column = "CITTA";
+    try {
+        WithLocation(place(QVImport::TableLocation(Archive::Olmero, "CLI_FOR")), [&] {
+            WithLocation(place(inner), [] { throw std::out_of_range("Invalid date"); });
+        });
+        FAIL() << "nothing thrown";
+    } catch (const ImportError& error) {
+        EXPECT_STREQ("Invalid date", error.what());
+        EXPECT_EQ("Archivio: Olmero\nTabella: CLI_FOR\nColonna: CITTA",
+                  QVImport::DescribeLocation(error.Where()));
+        EXPECT_THROW(error.rethrow_nested(), std::out_of_range);
+    }
+    EXPECT_EQ(2, placesMade);
+
+    // The place already known is kept: the outer level only fills the gaps.
+    ImportError error(std::runtime_error("x"), QVImport::TableLocation(Archive::Varesko, "QVER00"));
+    error.AddContext(FullPlace());
+    EXPECT_EQ(
+        "Archivio: Varesko\nTabella: QVER00\nRiga: ID_CLI_FOR = 12\nColonna: CITTA\n"
+        "Istruzione: INSERT",
+        QVImport::DescribeLocation(error.Where()));
+}
+
+RowRefusal Refusal(const std::string& table, const std::string& key, const std::string& column,
+                   Archive archive, StatementKind statement, const std::string& reason) {
+    RowRefusal refusal;
+    refusal.table = table;
+    refusal.title = table == "CLI_FOR" ? "Clienti e fornitori" : "Aliquote IVA";
+    refusal.archive = archive;
+    refusal.statement = statement;
+    refusal.keyColumn = table == "CLI_FOR" ? "ID_CLI_FOR" : "ID_TAB_IVA";
+    refusal.keyValue = key;
+    refusal.column = column;
+    refusal.value = column.empty() ? "" : "NULL";
+    refusal.reason = reason;
+    return refusal;
+}
+
+const char* const Introduction =
+    "L'importazione non e' stata eseguita: alcuni dati di Olmero non possono essere copiati in "
+    "Varesko, e nessuno dei due archivi e' stato modificato.\n"
+    "Correggere i dati elencati qui sotto e ripetere l'importazione.\n\n";
+
+TEST(DescribeRefusals, GroupsThemByTableWithTheirNumberAndWhoRefusedThemWhy) {
+    RowRefusals refusals;
+    refusals.Add(Refusal("TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", Archive::Olmero,
+                         StatementKind::Unknown,
+                         "Variant::GetAsBool() called with a wrong internal string value"));
+    refusals.Add(Refusal("CLI_FOR", "12", "", Archive::Varesko, StatementKind::Insert,
+                         "Operation violates CHECK constraint INTEG_5 on view or table CLI_FOR\n"
+                         "At trigger 'CHECK_3'\n\nORIGIN: Statement::Execute"));
+    refusals.Add(Refusal("CLI_FOR", "9", "ANNULLATO", Archive::Olmero, StatementKind::Unknown,
+                         "Variant::GetAsBool() called with a wrong internal string value"));
+    const wxString details =
+        "TAB_IVA (Aliquote IVA)\n"
+        "- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
+        "  Rifiutato dalla regola di importazione: Variant::GetAsBool() called with a wrong "
+        "internal string value\n\n"
+        "CLI_FOR (Clienti e fornitori)\n"
+        "- Riga ID_CLI_FOR = 12\n"
+        "  Rifiutato da Varesko (INSERT): Operation violates CHECK constraint INTEG_5 on view or "
+        "table CLI_FOR\n"
+        "    At trigger 'CHECK_3'\n"
+        "    ORIGIN: Statement::Execute\n"
+        "- Riga ID_CLI_FOR = 9, colonna ANNULLATO, valore letto in Olmero: NULL\n"
+        "  Rifiutato dalla regola di importazione: Variant::GetAsBool() called with a wrong "
+        "internal string value";
+    const wxString summary =
+        "Rifiuti per tabella (in tutto 3):\n"
+        "  TAB_IVA (Aliquote IVA): 1\n"
+        "  CLI_FOR (Clienti e fornitori): 2";
+    EXPECT_EQ(Introduction + summary + "\n\n" + details, QVImport::DescribeRefusals(refusals, 10));
+
+    const wxString firstOnly = QVImport::DescribeRefusals(refusals, 1);
+    EXPECT_EQ(Introduction + summary + "\n\n" + details.substr(0, details.find("\n\nCLI_FOR")) +
+                  "\n\n[Qui sono elencati i primi 1 rifiuti: gli altri 2 sono nel testo che il "
+                  "pulsante \"Copia\" copia negli Appunti.]",
+              firstOnly);
+}
+
+TEST(DescribeRefusals, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
+    RowRefusals refusals;
+    const std::size_t count = RowRefusals::KeptInFull + 5;
+    for (std::size_t index = 0; index < count; ++index)
+        refusals.Add(Refusal("CLI_FOR", std::to_string(index), "ANNULLATO", Archive::Olmero,
+                             StatementKind::Unknown, "refused"));
+    EXPECT_EQ(count, refusals.Count());
+    ASSERT_EQ(RowRefusals::KeptInFull, refusals.Kept().size());
+    EXPECT_EQ("9999", refusals.Kept().back().keyValue);
+    ASSERT_EQ(1u, refusals.PerTable().size());
+    EXPECT_EQ(count, refusals.PerTable()[0].count);
+
+    const wxString all = QVImport::DescribeRefusals(refusals, count);
+    EXPECT_TRUE(
+        all.EndsWith("- Riga ID_CLI_FOR = 9999, colonna ANNULLATO, valore letto in "
+                     "Olmero: NULL\n  Rifiutato dalla regola di importazione: refused\n\n"
+                     "[Altri 5 rifiuti non sono elencati: l'elenco si ferma ai primi "
+                     "10000.]"))
+        << all.Right(300);
+    EXPECT_TRUE(QVImport::DescribeRefusals(refusals, 300)
+                    .EndsWith("[Qui sono elencati i primi 300 rifiuti: gli altri 9700 sono nel "
+                              "testo che il pulsante \"Copia\" copia negli Appunti.]\n\n"
+                              "[Altri 5 rifiuti non sono elencati: l'elenco si ferma ai primi "
+                              "10000.]"));
+}
+
+TEST(MessaggioImportazioneCompletata, ListsTheRowsCopiedIntoEachTableByItsName) {
+    const std::vector<QVImport::CopiedRows> copied = {
+        {"CLI_FOR", "Clienti e fornitori", 5000},
+        {"GIORNALE_MAGAZZINO", "Movimenti di magazzino", 200000},
+        {"QVER00", "Dati della ditta (stampe e banca)", 0},
+    };
+    EXPECT_EQ(
+        "L'importazione dati e' terminata con successo\n\n"
+        "Righe copiate negli archivi di Varesko:\n"
+        "Clienti e fornitori: 5000\n"
+        "Movimenti di magazzino: 200000\n"
+        "Dati della ditta (stampe e banca): 0",
+        QVImport::MessaggioImportazioneCompletata(copied));
+}
+
+}  // namespace
+}  // namespace importtest
