@@ -46,6 +46,11 @@ const char* const PuliziaDestinazione[] = {
     "DELETE FROM STAMPA_PERSONALIZZATA2",
 };
 
+// Texts travel in UTF-8 whatever the character sets the columns declare: the
+// engine converts them from and to each column's set, and passes a column of
+// set NONE, which holds UTF-8, unchanged both ways.
+const char* const CharacterSetConnessione = "UTF8";
+
 bool TabellaVuota(DatabaseBase& database, const std::string& query) {
     const std::shared_ptr<QVDB::RecordsetBase> recordset = database.CreateRecordset(QVDB::FO_RO);
     recordset->Open(query, "", "");
@@ -83,7 +88,7 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
 
 void EsecuzioneImportazione::ApriConnessione(Connessione& slot, const wxString& percorso) {
     slot = QVDB::CreateFirebirdDatabase("", ToNarrowFilePath(percorso), m_impostazioni.DatabaseUser,
-                                        m_impostazioni.DatabasePassword, "");
+                                        m_impostazioni.DatabasePassword, CharacterSetConnessione);
     slot->Connect();
     slot->BeginTransaction();
 }

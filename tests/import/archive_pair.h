@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "import/import_run.h"
 #include "tests/support/scratch_folder.h"
@@ -19,6 +20,16 @@ struct Schemas {
     std::string olmero = SourceFile("tools/schema/olmero.sql");
     std::string varesko = SourceFile("tools/schema/varesko.sql");
 };
+
+// A text of a schema replaced by another, to make a variant of it.
+struct Replacement {
+    std::string from;
+    std::string to;
+};
+
+// The schema with the replacements made; std::logic_error when a text to
+// replace is not in it exactly once.
+std::string Replaced(std::string schema, const std::vector<Replacement>& replacements);
 
 class ArchivePair {
 public:
