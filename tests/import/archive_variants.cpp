@@ -17,8 +17,9 @@ const char* const VareskoVettori =
     "  DESCRIZIONE1 VARCHAR(60),\n  DESCRIZIONE2 VARCHAR(60),\n  DESCRIZIONE3 VARCHAR(60),\n"
     "  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n  ISCRIZIONE_ALBO VARCHAR(30),";
 
-Schemas Variant(const std::vector<Replacement>& olmero, const std::vector<Replacement>& varesko,
-                const std::string& olmeroFirst = "", const std::string& vareskoFirst = "") {
+Schemas SchemaVariant(const std::vector<Replacement>& olmero,
+                      const std::vector<Replacement>& varesko, const std::string& olmeroFirst = "",
+                      const std::string& vareskoFirst = "") {
     Schemas schemas;
     schemas.olmero = olmeroFirst + Replaced(schemas.olmero, olmero);
     schemas.varesko = vareskoFirst + Replaced(schemas.varesko, varesko);
@@ -40,7 +41,7 @@ ExpectedValue Vettore(const char* row, const char* column, const std::string& te
 ArchiveVariant DeclaredCharacterSets() {
     ArchiveVariant variant;
     variant.name = "DeclaredCharacterSets";
-    variant.schemas = Variant(
+    variant.schemas = SchemaVariant(
         {{OlmeroVettori,
           "  DESCRIZIONE1 VARCHAR(60) CHARACTER SET UTF8,\n"
           "  DESCRIZIONE2 VARCHAR(60) CHARACTER SET WIN1252,\n"
@@ -89,7 +90,8 @@ ArchiveVariant DeclaredCharacterSets() {
 ArchiveVariant DefaultCharacterSets() {
     ArchiveVariant variant;
     variant.name = "DefaultCharacterSets";
-    variant.schemas = Variant({}, {}, DefaultCharacterSet("UTF8"), DefaultCharacterSet("WIN1252"));
+    variant.schemas =
+        SchemaVariant({}, {}, DefaultCharacterSet("UTF8"), DefaultCharacterSet("WIN1252"));
     variant.olmeroRows =
         "INSERT INTO TAB_VETTORI (ID_VETTORE, DESCRIZIONE1, DESCRIZIONE2) VALUES"
         " (1, 'Citt\xC3\xA0 di Castello', '\xE2\x82\xAC 10 \xE2\x80\x93 Forl\xC3\xAC');\n"
@@ -119,11 +121,11 @@ ArchiveVariant DefaultCharacterSets() {
 ArchiveVariant DateAndTimeColumns() {
     ArchiveVariant variant;
     variant.name = "DateAndTimeColumns";
-    variant.schemas = Variant({{"DATA_REGISTRAZIONE TIMESTAMP", "DATA_REGISTRAZIONE DATE"},
-                               {"DATA_DOCUMENTO TIMESTAMP", "DATA_DOCUMENTO TIME"},
-                               {"ULTIMO_CARICO TIMESTAMP", "ULTIMO_CARICO TIME"}},
-                              {{"DATA_MOVIMENTO TIMESTAMP", "DATA_MOVIMENTO DATE"},
-                               {"DATA_DOCUMENTO TIMESTAMP", "DATA_DOCUMENTO TIME"}});
+    variant.schemas = SchemaVariant({{"DATA_REGISTRAZIONE TIMESTAMP", "DATA_REGISTRAZIONE DATE"},
+                                     {"DATA_DOCUMENTO TIMESTAMP", "DATA_DOCUMENTO TIME"},
+                                     {"ULTIMO_CARICO TIMESTAMP", "ULTIMO_CARICO TIME"}},
+                                    {{"DATA_MOVIMENTO TIMESTAMP", "DATA_MOVIMENTO DATE"},
+                                     {"DATA_DOCUMENTO TIMESTAMP", "DATA_DOCUMENTO TIME"}});
     variant.olmeroRows =
         "INSERT INTO GIORNALE_MAGAZZINO VALUES (1, 'CAF-001', 2, '2024-02-29 10:11:12',"
         " '2024-03-01', 1, 'DDT 5', '07:08:09.1234', NULL, 3.5);\n"
@@ -172,20 +174,20 @@ std::vector<ArchiveVariant> ArchiveVariants() {
         DefaultCharacterSets(),
         DateAndTimeColumns(),
         Refused("CharacterTheDestinationCannotHold",
-                Variant({}, {{"  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n"
-                              "  ISCRIZIONE_ALBO VARCHAR(30),",
-                              "  DESCRIZIONE4 VARCHAR(60) CHARACTER SET ISO8859_1,\n"
-                              "  PARTITA_IVA VARCHAR(20),\n  ISCRIZIONE_ALBO VARCHAR(30),"}}),
+                SchemaVariant({}, {{"  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n"
+                                    "  ISCRIZIONE_ALBO VARCHAR(30),",
+                                    "  DESCRIZIONE4 VARCHAR(60) CHARACTER SET ISO8859_1,\n"
+                                    "  PARTITA_IVA VARCHAR(20),\n  ISCRIZIONE_ALBO VARCHAR(30),"}}),
                 "INSERT INTO TAB_VETTORI (ID_VETTORE, DESCRIZIONE4) VALUES (1, '\xE2\x82\xAC 10');",
                 "Cannot transliterate character between character sets"),
         Refused("ArrayColumn",
-                Variant({{"  DESCRIZIONE2 VARCHAR(60),\n  DESCRIZIONE3 VARCHAR(60),\n"
-                          "  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n"
-                          "  ISCRIZIONE_ALBO VARCHAR(30)\n);",
-                          "  DESCRIZIONE2 INTEGER[2],\n  DESCRIZIONE3 VARCHAR(60),\n"
-                          "  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n"
-                          "  ISCRIZIONE_ALBO VARCHAR(30)\n);"}},
-                        {}),
+                SchemaVariant({{"  DESCRIZIONE2 VARCHAR(60),\n  DESCRIZIONE3 VARCHAR(60),\n"
+                                "  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n"
+                                "  ISCRIZIONE_ALBO VARCHAR(30)\n);",
+                                "  DESCRIZIONE2 INTEGER[2],\n  DESCRIZIONE3 VARCHAR(60),\n"
+                                "  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n"
+                                "  ISCRIZIONE_ALBO VARCHAR(30)\n);"}},
+                              {}),
                 "INSERT INTO TAB_VETTORI (ID_VETTORE, DESCRIZIONE1) VALUES (1, 'Bartolini');",
                 "Column DESCRIZIONE2 is of type ARRAY"),
     };
