@@ -89,6 +89,14 @@ enum TIL { ilConcurrency, ilReadDirty, ilReadCommitted, ilConsistency };  // iso
 enum TLR { lrWait, lrNoWait };                                            // lock resolution
 enum TFF { tfNone = 0 };  // further transaction flags
 
+// Character sets as the engine numbers them: the character set of a text
+// column is its ColumnSubtype.
+enum CharacterSetId { csNone = 0, csOctets = 1, csUnicodeFss = 3, csUtf8 = 4 };
+
+// The most bytes one character of a character set takes: 1 for NONE, OCTETS
+// and the sets of one byte a character.
+int CharacterSetBytes(int characterSet);
+
 // Column and parameter data types.
 enum SDT {
     sdArray,
@@ -186,9 +194,19 @@ public:
     virtual const char* ColumnName(int column) const = 0;
     virtual const char* ColumnAlias(int column) const = 0;
     virtual int ColumnNum(const std::string& name) const = 0;  // LogicException if absent
+    // LogicException for an engine type that the interface cannot read.
     virtual SDT ColumnType(int column) const = 0;
+    // A text column: its character set (CharacterSetId) as its values arrive,
+    // which is the attachment's character set unless the column's is NONE
+    // or OCTETS. A blob column: its sub-type. Otherwise 0.
+    virtual int ColumnSubtype(int column) const = 0;
+    // The bytes a value of the column takes as it arrives: for a text column,
+    // its length in characters times CharacterSetBytes of ColumnSubtype.
+    virtual int ColumnSize(int column) const = 0;
     virtual bool IsNull(int column) const = 0;
     // Each Get returns true for NULL and leaves the target unchanged then.
+    // A TIME column read into a Timestamp sets its time of day and keeps the
+    // date it held.
     virtual bool Get(int column, std::string& value) const = 0;
     virtual bool Get(int column, int16_t& value) const = 0;
     virtual bool Get(int column, int32_t& value) const = 0;

@@ -51,6 +51,8 @@ public:
     const char* ColumnAlias(int column) const override;
     int ColumnNum(const std::string& name) const override;
     SDT ColumnType(int column) const override;
+    int ColumnSubtype(int column) const override;
+    int ColumnSize(int column) const override;
     bool IsNull(int column) const override;
     bool Get(int column, std::string& value) const override;
     bool Get(int column, int16_t& value) const override;

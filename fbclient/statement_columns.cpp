@@ -6,7 +6,9 @@
 // into an integer they are rounded to the nearest integer, and into a string
 // they give their exact decimal text. BOOLEAN reports sdString and reads as
 // "TRUE" or "FALSE". DATE columns can also be read into a Timestamp (at
-// midnight). Any other pairing of column type and target is a LogicException.
+// midnight), and TIME columns (the Timestamp's date stays). Any other pairing
+// of column type and target is a LogicException, and so is any engine type
+// not named here.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -97,6 +99,30 @@ std::string ScaledToText(int64_t raw, int scale) {
     return negative ? "-" + digits : digits;
 }
 
+// The engine pads a CHAR value of a character set of several bytes a
+// character with blanks up to the column's size in bytes, so "à" in a CHAR(3)
+// of UTF8 arrives as "à" and ten blanks: the blanks past the column's length
+// in characters are not part of the value.
+std::size_t UnpaddedUtf8Size(const char* data, std::size_t size, std::size_t characters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if ((static_cast<unsigned char>(data[i]) & 0xC0) != 0x80) ++count;
+    while (count > characters && size > 0 && data[size - 1] == ' ') {
+        --size;
+        --count;
+    }
+    return size;
+}
+
+// The bytes of a CHAR value that belong to it (see UnpaddedUtf8Size).
+std::size_t CharSize(const XSQLVAR& var) {
+    const auto size = static_cast<std::size_t>(var.sqllen);
+    const int characterSet = var.sqlsubtype & 0xFF;
+    if (characterSet != csUtf8 && characterSet != csUnicodeFss) return size;
+    return UnpaddedUtf8Size(var.sqldata, size,
+                            size / static_cast<std::size_t>(CharacterSetBytes(characterSet)));
+}
+
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) ==
@@ -175,9 +201,33 @@ SDT StatementImpl::ColumnType(int column) const {
             return sdBlob;
         case SQL_ARRAY:
             return sdArray;
-        default:  // SQL_DOUBLE, SQL_D_FLOAT
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
             return sdDouble;
+        default:
+            throw LogicException("Statement::ColumnType", "Column " + std::to_string(column) +
+                                                              " (" + columnAliases[column - 1] +
+                                                              ") has the engine data type " +
+                                                              std::to_string(BaseType(var)) +
+                                                              ", which this interface cannot read");
     }
+}
+
+int StatementImpl::ColumnSubtype(int column) const {
+    const XSQLVAR& var = Column(column, "Statement::ColumnSubtype");
+    switch (BaseType(var)) {
+        case SQL_TEXT:
+        case SQL_VARYING:
+            return var.sqlsubtype & 0xFF;  // the collation is in the high byte
+        case SQL_BLOB:
+            return var.sqlsubtype;
+        default:
+            return 0;
+    }
+}
+
+int StatementImpl::ColumnSize(int column) const {
+    return Column(column, "Statement::ColumnSize").sqllen;
 }
 
 bool StatementImpl::IsNull(int column) const {
@@ -197,7 +247,7 @@ bool StatementImpl::Get(int column, std::string& value) const {
     if (*var.sqlind == -1) return true;
     switch (BaseType(var)) {
         case SQL_TEXT:  // as stored, trailing blanks included
-            value.assign(var.sqldata, static_cast<std::size_t>(var.sqllen));
+            value.assign(var.sqldata, CharSize(var));
             break;
         case SQL_VARYING: {
             short length;
@@ -292,6 +342,10 @@ bool StatementImpl::Get(int column, Timestamp& value) const {
         ISC_DATE stored;
         std::memcpy(&stored, var.sqldata, sizeof stored);
         value = FromEngineDate(stored);
+    } else if (BaseType(var) == SQL_TYPE_TIME) {
+        ISC_TIME stored;
+        std::memcpy(&stored, var.sqldata, sizeof stored);
+        value = AtEngineTime(value, stored);
     } else {
         ThrowTypeMismatch(column, origin, "a timestamp");
     }

@@ -28,6 +28,13 @@ void Require(bool condition, const char* part, int value) {
                              std::string(part) + " out of range: " + std::to_string(value));
 }
 
+Timestamp AtTimeOfDay(const CalendarDate& date, ISC_TIME time) {
+    const ISC_TIME seconds = time / TicksPerSecond;
+    return Timestamp(date.year, date.month, date.day, static_cast<int>(seconds / 3600),
+                     static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60),
+                     static_cast<int>(time % TicksPerSecond));
+}
+
 }  // namespace
 
 // Counted in eras of 400 years from 1 March of year 0, so that the leap day
@@ -95,11 +102,11 @@ ISC_TIMESTAMP ToEngineTimestamp(const Timestamp& value) {
 }
 
 Timestamp FromEngineTimestamp(const ISC_TIMESTAMP& value) {
-    const CalendarDate date = CalendarDateOfEngineDay(value.timestamp_date);
-    const ISC_TIME seconds = value.timestamp_time / TicksPerSecond;
-    return Timestamp(date.year, date.month, date.day, static_cast<int>(seconds / 3600),
-                     static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60),
-                     static_cast<int>(value.timestamp_time % TicksPerSecond));
+    return AtTimeOfDay(CalendarDateOfEngineDay(value.timestamp_date), value.timestamp_time);
+}
+
+Timestamp AtEngineTime(const Timestamp& day, ISC_TIME value) {
+    return AtTimeOfDay({day.Year(), day.Month(), day.Day()}, value);
 }
 
 Timestamp FromEngineDate(ISC_DATE value) {

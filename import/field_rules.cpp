@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+
+#include "import/windows_1252.h"
+#include "qvdb/utf8_text.h"
 
 namespace QVImport {
 
@@ -10,16 +14,35 @@ namespace {
 using QVDB::Timestamp;
 using QVDB::Variant;
 
+// Varesko reads texts as UTF-8. A text that is not was written by an older
+// Windows program: it goes as the same characters in UTF-8, or, where that
+// form does not fit the column, as the bytes it is, so that the conversion
+// never makes an import fail or lose a byte. The check costs one pass over
+// the text, eight ASCII bytes at a time; the column is asked only after it.
+std::string TextToWrite(std::string text, const TextCapacityLookup& destinationCapacity) {
+    if (QVDB::IsValidUtf8(text)) return text;
+    std::string converted = Windows1252ToUtf8(text);
+    const std::optional<QVDB::TextCapacity> capacity = destinationCapacity();
+    if (capacity && !capacity->Holds(converted)) return text;
+    return converted;
+}
+
+void SetText(std::string text, Variant& destination,
+             const TextCapacityLookup& destinationCapacity) {
+    destination.SetString(TextToWrite(std::move(text), destinationCapacity), false);
+}
+
 // The destination gets the source's type and value through the matching
 // setter; assigning the Variant itself would also carry over the source's
 // modified flag, which says nothing about the destination.
-void CopyValue(const Variant& source, Variant& destination) {
+void CopyValue(const Variant& source, Variant& destination,
+               const TextCapacityLookup& destinationCapacity) {
     switch (source.GetType()) {
         case QVDB::vtNull:
             destination.SetNull();
             break;
         case QVDB::vtString:
-            destination.SetString(source.GetAsString(), false);
+            SetText(source.GetAsString(), destination, destinationCapacity);
             break;
         case QVDB::vtFloat:
             destination.SetFloat(source.GetAsFloat());
@@ -51,15 +74,11 @@ void CopyValue(const Variant& source, Variant& destination) {
     }
 }
 
-// The bytes as read, with no character-set conversion: text that is not
-// UTF-8 (an archive written in Windows-1252, say) arrives unchanged.
-void CopyText(const Variant& source, Variant& destination) {
-    destination.SetString(source.GetAsString(), false);
-}
-
-void CopyTextIfNotEmpty(const Variant& source, Variant& destination) {
-    const std::string text = source.GetAsString();
-    if (!text.empty()) destination.SetString(text, false);
+// Emptiness is a matter of the text as read.
+void CopyTextIfNotEmpty(const Variant& source, Variant& destination,
+                        const TextCapacityLookup& destinationCapacity) {
+    std::string text = source.GetAsString();
+    if (!text.empty()) SetText(std::move(text), destination, destinationCapacity);
 }
 
 void CopyIdentifier(const Variant& source, Variant& destination, HighestIdentifier& highest) {
@@ -91,16 +110,16 @@ void SetConstant(const ConstantValue& constant, Variant& destination) {
 }  // namespace
 
 void ApplyFieldRule(const FieldDescription& field, const Variant& source, Variant& destination,
-                    HighestIdentifier& highest) {
+                    HighestIdentifier& highest, const TextCapacityLookup& destinationCapacity) {
     switch (field.rule) {
         case FieldRule::Copy:
-            CopyValue(source, destination);
+            CopyValue(source, destination, destinationCapacity);
             break;
         case FieldRule::Text:
-            CopyText(source, destination);
+            SetText(source.GetAsString(), destination, destinationCapacity);
             break;
         case FieldRule::TextIfNotEmpty:
-            CopyTextIfNotEmpty(source, destination);
+            CopyTextIfNotEmpty(source, destination, destinationCapacity);
             break;
         case FieldRule::Boolean:
             destination.SetBool(source.GetAsBool());

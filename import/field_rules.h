@@ -4,17 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
+#include "qvdb/text_capacity.h"
 #include "qvdb/variant.h"
 
 namespace QVImport {
 
+// Every rule that copies a text writes a text that is not valid UTF-8 as
+// the same characters in UTF-8, taking it for Windows-1252 (windows_1252.h),
+// unless that form would not fit the destination column: then its bytes go
+// unchanged. Valid UTF-8 goes as it is.
 enum class FieldRule {
     Copy,            // the value itself, with its type; NULL stays NULL
-    Text,            // the text byte for byte; NULL becomes the empty text
-    TextIfNotEmpty,  // as Text, but an empty or NULL text leaves the field unset
+    Text,            // the text; NULL becomes the empty text
+    TextIfNotEmpty,  // as Text, but an empty or NULL text (as read) leaves the field unset
     Boolean,         // "T" or "F", trailing blanks of the source ignored
     Identifier,      // a 32-bit integer, tracked as highest identifier
     DateTime,        // date and time to the second; NULL stays NULL
@@ -44,12 +51,17 @@ private:
     int32_t value = 0;
 };
 
+// What the destination column holds, asked only for a text that is not
+// UTF-8; none when it is no text column.
+using TextCapacityLookup = std::function<std::optional<QVDB::TextCapacity>()>;
+
 // Sets destination from source by the field's rule (a Constant ignores
 // source). Every value reaches the destination through the setter of its own
 // type, so the destination is marked modified exactly when its value changes:
 // an UPDATE then lists every column whose value the rule changed. Conversion
 // errors of the Variant (null, type, GetAsBool) pass to the caller.
 void ApplyFieldRule(const FieldDescription& field, const QVDB::Variant& source,
-                    QVDB::Variant& destination, HighestIdentifier& highest);
+                    QVDB::Variant& destination, HighestIdentifier& highest,
+                    const TextCapacityLookup& destinationCapacity);
 
 }  // namespace QVImport

@@ -46,6 +46,11 @@ struct Pulizia {
     const char* istruzione;
 };
 
+// Texts travel in UTF-8 whatever the character sets the columns declare: the
+// engine converts them from and to each column's set, and passes a column of
+// set NONE, which holds UTF-8, unchanged both ways.
+const char* const CharacterSetConnessione = "UTF8";
+
 // The rows a new Varesko comes with. The header models lose their VAT rate
 // first, as they refer to the rates deleted next.
 const Pulizia PuliziaDestinazione[] = {
@@ -110,7 +115,7 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
 void EsecuzioneImportazione::ApriConnessione(Connessione& slot, const wxString& percorso,
                                              Archive archivio) {
     slot = QVDB::CreateFirebirdDatabase("", ToNarrowFilePath(percorso), m_impostazioni.DatabaseUser,
-                                        m_impostazioni.DatabasePassword, "");
+                                        m_impostazioni.DatabasePassword, CharacterSetConnessione);
     WithLocation([&] { return TableLocation(archivio, ""); },
                  [&] {
                      slot->Connect();

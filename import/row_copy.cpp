@@ -50,7 +50,7 @@ bool RowCopy::SetFields(HighestIdentifier& highest) {
             field.rule == FieldRule::Constant ? NoSourceValue : SourceValue(field);
         Variant& target = DestinationValue(field);
         try {
-            ApplyFieldRule(field, value, target, highest);
+            ApplyFieldRule(field, value, target, highest, DestinationCapacity(field));
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& error) {
@@ -95,6 +95,11 @@ Variant& RowCopy::DestinationValue(const FieldDescription& field) {
                         [&]() -> Variant& { return writer.Field(field.name); });
 }
 
+// Asked only for a text that is not UTF-8, whose converted form must fit.
+TextCapacityLookup RowCopy::DestinationCapacity(const FieldDescription& field) const {
+    return [this, &field] { return writer.ColumnTextCapacity(field.name); };
+}
+
 void RowCopy::RefuseValue(const FieldDescription& field, const Variant& value,
                           const std::exception& error) {
     // Described before the key is read, which takes the source's value buffer.
@@ -115,7 +120,7 @@ void RowCopy::RefuseRow(StatementKind statement, const CDataErrorException& erro
         HighestIdentifier unused;
         ApplyFieldRule(field,
                        field.rule == FieldRule::Constant ? NoSourceValue : reader.Field(field.name),
-                       written, unused);
+                       written, unused, DestinationCapacity(field));
         return written;
     };
     if (const FieldDescription* field = RefusedField(error, destination, table, valueWritten)) {

@@ -48,6 +48,7 @@ public:
 private:
     const QVDB::Variant& SourceValue(const FieldDescription& field);
     QVDB::Variant& DestinationValue(const FieldDescription& field);
+    TextCapacityLookup DestinationCapacity(const FieldDescription& field) const;
     void RefuseValue(const FieldDescription& field, const QVDB::Variant& value,
                      const std::exception& error);
     void RefuseRow(StatementKind statement, const CDataErrorException& error);

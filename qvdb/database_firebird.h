@@ -44,6 +44,11 @@ public:
 
     // SQL literal of a value; depends on the value alone (sql_literals.cpp).
     static std::string SQLLiteral(const Variant& value);
+    // The literal of a timestamp for a DATE column, its day ('2024-03-05'),
+    // and for a TIME column, its time of day ('07:08:09.0012'): the engine
+    // turns a text into those types only when it holds just that part.
+    static std::string DateLiteral(const Timestamp& value);
+    static std::string TimeLiteral(const Timestamp& value);
     // The value in decimal, zero-filled on the left up to width characters.
     static std::string Int2String(int32_t value, unsigned width);
 

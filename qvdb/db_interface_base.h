@@ -3,10 +3,12 @@
 // rows back through generated statements.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "qvdb/parameters.h"
 #include "qvdb/recordset_type.h"
+#include "qvdb/text_capacity.h"
 #include "qvdb/variant.h"
 
 namespace QVDB {
@@ -21,6 +23,9 @@ public:
     virtual bool MoveNext() = 0;  // true when the end of data has been reached
     virtual Variant& Field(const std::string& name) = 0;
     virtual int ColumnIndex(const std::string& name) = 0;  // 0-based
+    // What a text column of the result holds; none for a column of another
+    // type.
+    virtual std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) = 0;
     virtual bool IsEOF() = 0;
     virtual bool IsBOF() = 0;
     virtual bool IsOpened() = 0;

@@ -29,6 +29,33 @@ Value GetColumn(const IBPP::IStatement& statement, int column) {
     return value;
 }
 
+Timestamp AsTimestamp(const IBPP::Timestamp& stamp) {
+    return Timestamp(stamp.Year(), stamp.Month(), stamp.Day(), stamp.Hours(), stamp.Minutes(),
+                     stamp.Seconds(), stamp.SubSeconds());
+}
+
+// A TIME is a time of day without a date: it is held as that time on day 0 of
+// the layer's calendar, 31 December 1899, so that it travels as a timestamp
+// and a TIME column written back receives exactly it.
+Timestamp TimeOfDay(const IBPP::IStatement& statement, int column) {
+    IBPP::Timestamp stamp(1899, 12, 31);
+    statement.Get(column, stamp);
+    return AsTimestamp(stamp);
+}
+
+// A column that no Variant type can hold is refused by name: the value
+// buffer must never show what another column left in it.
+[[noreturn]] void RefuseColumn(const IBPP::IStatement& statement, int column,
+                               const char* typeName) {
+    const char* name = statement.ColumnAlias(column);
+    const std::string columnName = name != nullptr ? name : "";
+    throw CDataErrorException(
+        IBPP::LogicException("DbInterfaceFirebird::ReadColumn",
+                             "Column " + columnName + " is of type " + typeName +
+                                 ", which the database layer cannot read"),
+        "column name: " + columnName);
+}
+
 // Loading a column value is not an edit: no old value is saved while it
 // lasts, and the Variant's own setting comes back afterwards.
 class OldValueSuspended {
@@ -156,6 +183,21 @@ int DbInterfaceFirebird::ColumnIndex(const std::string& name) {
     return WrapColumnLookup([&] { return current->ColumnNum(name); }, name) - 1;
 }
 
+// As the column's values arrive: a column of a declared character set in the
+// connection's set, so its size in bytes is its length in characters times
+// the bytes of the set's longest character.
+std::optional<TextCapacity> DbInterfaceFirebird::ColumnTextCapacity(const std::string& name) {
+    const int column = ColumnIndex(name) + 1;
+    const IBPP::IStatement& current = *statement;
+    if (current.ColumnType(column) != IBPP::sdString) return std::nullopt;
+    const int characterSet = current.ColumnSubtype(column);
+    const auto size = static_cast<std::size_t>(current.ColumnSize(column));
+    if (characterSet == IBPP::csNone || characterSet == IBPP::csOctets)
+        return TextCapacity{TextCapacity::Unit::Bytes, size};
+    return TextCapacity{TextCapacity::Unit::Characters,
+                        size / static_cast<std::size_t>(IBPP::CharacterSetBytes(characterSet))};
+}
+
 bool DbInterfaceFirebird::IsEOF() {
     return atEOF;
 }
@@ -189,11 +231,15 @@ const IBPP::Statement& DbInterfaceFirebird::CurrentStatement() const {
 void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
     const IBPP::SDT type = statement->ColumnType(column);
     OldValueSuspended loading(target);
-    if (statement->IsNull(column)) {
+    const IBPP::IStatement& current = *statement;
+    if (type == IBPP::sdArray) {
+        target.SetNull();
+        RefuseColumn(current, column, "ARRAY");
+    }
+    if (current.IsNull(column)) {
         target.SetNull();
         return;
     }
-    const IBPP::IStatement& current = *statement;
     switch (type) {
         case IBPP::sdString:
             target.SetString(GetColumn<std::string>(current, column), false);
@@ -213,19 +259,17 @@ void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
         case IBPP::sdDouble:
             target.SetDouble(GetColumn<double>(current, column));
             break;
-        case IBPP::sdTimestamp: {
-            const auto stamp = GetColumn<IBPP::Timestamp>(current, column);
-            target.SetTimestamp(Timestamp(stamp.Year(), stamp.Month(), stamp.Day(), stamp.Hours(),
-                                          stamp.Minutes(), stamp.Seconds(), stamp.SubSeconds()));
+        case IBPP::sdTimestamp:
+        case IBPP::sdDate:  // at midnight
+            target.SetTimestamp(AsTimestamp(GetColumn<IBPP::Timestamp>(current, column)));
             break;
-        }
+        case IBPP::sdTime:
+            target.SetTimestamp(TimeOfDay(current, column));
+            break;
         case IBPP::sdBlob:
             ReadBlob(target, column);
             break;
-        case IBPP::sdDate:
-        case IBPP::sdTime:
-        case IBPP::sdArray:
-            // Not read: the target keeps the value it held.
+        case IBPP::sdArray:  // refused above, NULL or not
             break;
     }
 }

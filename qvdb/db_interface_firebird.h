@@ -28,6 +28,7 @@ public:
     bool MoveNext() override;
     Variant& Field(const std::string& name) override;
     int ColumnIndex(const std::string& name) override;
+    std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) override;
     bool IsEOF() override;
     bool IsBOF() override;
     bool IsOpened() override;
@@ -50,6 +51,8 @@ private:
     const IBPP::Statement& CurrentStatement() const;
     void ReadColumn(Variant& target, int column);
     void ReadBlob(Variant& target, int column);
+    // The literal of a value for the column at 0-based index (write_back.cpp).
+    std::string ColumnLiteral(int index, const Variant& value);
 
     const char* ColumnName(int index) const;  // own name of the column at 0-based index
     const Variant& KeyValue(const Variant* row);

@@ -2,9 +2,11 @@
 // fail with std::logic_error "Undefined method for this object".
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "qvdb/parameters.h"
+#include "qvdb/text_capacity.h"
 #include "qvdb/variant.h"
 
 namespace QVDB {
@@ -37,6 +39,9 @@ public:
     virtual void Delete() = 0;
     virtual Variant& Field(const char* name) { return Field(std::string(name)); }
     virtual Variant& Field(const std::string& name) = 0;
+    // What the text column of that name holds; none for a column of another
+    // type.
+    virtual std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) = 0;
     virtual void ReleaseRowBuffer() = 0;
 
 protected:

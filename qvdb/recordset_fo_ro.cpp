@@ -62,6 +62,12 @@ Variant& Recordset_FO_RO::Field(const std::string& name) {
     return dbInterface->Field(name);
 }
 
+// The columns are those of the last result opened, like Field's.
+std::optional<TextCapacity> Recordset_FO_RO::ColumnTextCapacity(const std::string& name) {
+    if (!everOpened) throw std::runtime_error("This recordset is not opened");
+    return dbInterface->ColumnTextCapacity(name);
+}
+
 void Recordset_FO_RO::CheckOpened() const {
     if (!opened) throw std::runtime_error("This recordset is not opened");
 }

@@ -38,6 +38,7 @@ public:
     void CancelUpdate() override;
     void Delete() override;
     Variant& Field(const std::string& name) override;
+    std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) override;
     void ReleaseRowBuffer() override;
 
 protected:

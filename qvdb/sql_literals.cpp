@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "qvdb/database_firebird.h"
+#include "qvdb/utf8_text.h"
 #include "qvdb/variant.h"
 
 namespace QVDB {
@@ -52,15 +53,25 @@ std::string WriteDouble(double value, int precision, const char* failureMessage)
     return std::string(text, written.ptr);
 }
 
+// The statement text is read in the connection's character set, UTF8 for
+// the import, where the engine refuses a literal that is not well-formed
+// UTF-8. A text that is not gets the introducer of the character set NONE,
+// whose literals the engine takes as the bytes they are: a column of set NONE
+// stores them unchanged. Inside the apostrophes only the apostrophe is
+// special, and a zero byte is part of a statement passed with its length.
 std::string QuotedText(const std::string& text) {
+    static const std::string bytesIntroducer = "_NONE ";
     std::string literal;
     literal.reserve(text.size() + 2);
     literal += '\'';
+    unsigned char anyByte = 0;
     for (const char character : text) {
         literal += character;
+        anyByte |= static_cast<unsigned char>(character);
         if (character == '\'') literal += '\'';
     }
     literal += '\'';
+    if ((anyByte & 0x80) != 0 && !IsValidUtf8(text)) literal.insert(0, bytesIntroducer);
     return literal;
 }
 
@@ -86,20 +97,29 @@ std::string FloatingPointLiteral(double value, bool exactDouble) {
     return text;
 }
 
+void AppendField(std::string& literal, char before, int32_t number, unsigned width) {
+    literal += before;
+    AppendInteger(literal, number, width, Int2StringFailure);
+}
+
+void AppendDate(std::string& literal, char before, const Timestamp& value) {
+    AppendField(literal, before, value.Year(), 4);
+    AppendField(literal, '-', value.Month(), 2);
+    AppendField(literal, '-', value.Day(), 2);
+}
+
+void AppendTime(std::string& literal, char before, const Timestamp& value) {
+    AppendField(literal, before, value.Hours(), 2);
+    AppendField(literal, ':', value.Minutes(), 2);
+    AppendField(literal, ':', value.Seconds(), 2);
+    AppendField(literal, '.', value.SubSeconds(), 4);
+}
+
 std::string TimestampLiteral(const Timestamp& value) {
     std::string literal;
     literal.reserve(26);  // '2024-03-05 07:08:09.0012'
-    const auto field = [&literal](char before, int32_t number, unsigned width) {
-        literal += before;
-        AppendInteger(literal, number, width, Int2StringFailure);
-    };
-    field('\'', value.Year(), 4);
-    field('-', value.Month(), 2);
-    field('-', value.Day(), 2);
-    field(' ', value.Hours(), 2);
-    field(':', value.Minutes(), 2);
-    field(':', value.Seconds(), 2);
-    field('.', value.SubSeconds(), 4);
+    AppendDate(literal, '\'', value);
+    AppendTime(literal, ' ', value);
     literal += '\'';
     return literal;
 }
@@ -127,6 +147,20 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
             return "?";  // the blob travels as a parameter
     }
     throw std::runtime_error("ConvertToSQLString(unhandled type)");
+}
+
+std::string DatabaseFirebird::DateLiteral(const Timestamp& value) {
+    std::string literal;
+    AppendDate(literal, '\'', value);
+    literal += '\'';
+    return literal;
+}
+
+std::string DatabaseFirebird::TimeLiteral(const Timestamp& value) {
+    std::string literal;
+    AppendTime(literal, '\'', value);
+    literal += '\'';
+    return literal;
 }
 
 std::string DatabaseFirebird::Int2String(int32_t value, unsigned width) {

@@ -34,6 +34,22 @@ const char* DbInterfaceFirebird::ColumnName(int index) const {
     return name != nullptr ? name : "";
 }
 
+// A DATE or TIME column receives the part of a timestamp it can hold: the
+// day, or the time of day. Every other value has the literal of its own.
+std::string DbInterfaceFirebird::ColumnLiteral(int index, const Variant& value) {
+    if (value.GetType() == vtTimestamp) {
+        switch (CurrentStatement()->ColumnType(index + 1)) {
+            case IBPP::sdDate:
+                return DatabaseFirebird::DateLiteral(value.GetAsTimestamp());
+            case IBPP::sdTime:
+                return DatabaseFirebird::TimeLiteral(value.GetAsTimestamp());
+            default:
+                break;
+        }
+    }
+    return connection->ConvertToSQLString(value);
+}
+
 // The key column is only known after an Open of an editable kind, and only
 // while the row has that column.
 const Variant& DbInterfaceFirebird::KeyValue(const Variant* row) {
@@ -56,7 +72,7 @@ std::string DbInterfaceFirebird::BuildInsertStatement(Variant* row) {
         }
         anyColumn = true;
         names += ColumnName(index);
-        values += connection->ConvertToSQLString(row[index]);
+        values += ColumnLiteral(index, row[index]);
     }
     if (!anyColumn) return std::string();
     std::string statement;
@@ -77,12 +93,12 @@ std::string DbInterfaceFirebird::BuildUpdateStatement(Variant* row) {
         anyColumn = true;
         assignments += ColumnName(index);
         assignments += " = ";
-        assignments += connection->ConvertToSQLString(row[index]);
+        assignments += ColumnLiteral(index, row[index]);
     }
     Variant readKey(KeyValue(row));
     readKey.RestoreOldValue();
     const std::string where =
-        " WHERE " + primaryKeyName + " = " + connection->ConvertToSQLString(readKey);
+        " WHERE " + primaryKeyName + " = " + ColumnLiteral(primaryKeyColumn - 1, readKey);
     if (!anyColumn) return std::string();
     return "UPDATE " + tableName + " SET " + assignments + where;
 }
@@ -110,7 +126,7 @@ void DbInterfaceFirebird::UpdateRow(Variant* row) {
 // The key's current value addresses the row, an edit not yet written included.
 void DbInterfaceFirebird::DeleteRow(Variant* row) {
     const std::string sql = "DELETE FROM " + tableName + " WHERE " + primaryKeyName + " = " +
-                            connection->ConvertToSQLString(KeyValue(row));
+                            ColumnLiteral(primaryKeyColumn - 1, KeyValue(row));
     ExecuteWrite(sql, BlobValues());
 }
 

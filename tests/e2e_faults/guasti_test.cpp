@@ -46,11 +46,7 @@ enum class Archivio { Olmero, Varesko };
 enum class Danno { Nessuno, Vuoto, Troncato, NonUnDatabase };
 enum class Atteso { Importazione, FinestraErrore };
 
-// A text replaced by another in a schema, to make a variant of it.
-struct Sostituzione {
-    std::string da;
-    std::string a;
-};
+using Sostituzione = importtest::Replacement;
 
 struct Caso {
     std::string nome;
@@ -251,12 +247,6 @@ void PrintTo(const Caso& caso, std::ostream* uscita) {
     *uscita << caso.nome;
 }
 
-std::string Applica(std::string schema, const std::vector<Sostituzione>& variante) {
-    for (const Sostituzione& sostituzione : variante)
-        schema = importtest::ReplacedOnce(schema, sostituzione.da, sostituzione.a);
-    return schema;
-}
-
 void Danneggia(const std::string& percorso, Danno danno) {
     switch (danno) {
         case Danno::Nessuno:
@@ -318,8 +308,8 @@ class Guasti : public testing::TestWithParam<Caso> {};
 TEST_P(Guasti, EndWithAClearMessageAndLoseNothing) {
     const Caso& caso = GetParam();
     Schemas schemi;
-    schemi.olmero = Applica(schemi.olmero, caso.varianteOlmero);
-    schemi.varesko = Applica(schemi.varesko, caso.varianteVaresko);
+    schemi.olmero = importtest::Replaced(schemi.olmero, caso.varianteOlmero);
+    schemi.varesko = importtest::Replaced(schemi.varesko, caso.varianteVaresko);
     const ArchivePair archivi(caso.righeOlmero,
                               SourceFile("tools/schema/varesko_seed.sql") + caso.righeVaresko,
                               caso.cartella, schemi);

@@ -14,6 +14,7 @@
 #include "tests/e2e_support/utente.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
+#include "tests/import/archive_variants.h"
 #include "tests/import/expected_destination.h"
 #include "tests/support/test_database.h"
 #include "tools/genera_archivi_campione/riempimento_olmero.h"
@@ -198,5 +199,45 @@ TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKe
     EXPECT_EQ("", Differences(prima, ReadArchive(archivi.VareskoPath())));
     EXPECT_EQ("", Differences(sorgente, ReadArchive(archivi.OlmeroPath())));
 }
+
+// Archives shaped as real installations shape them (archive_variants.h): the
+// import ends with its message and every chosen value arrived as the same
+// value; or the error window says why, the program ends with status 3 and
+// both archives are as they were.
+class VariantiDiArchivio : public testing::TestWithParam<importtest::ArchiveVariant> {};
+
+TEST_P(VariantiDiArchivio, CarryEveryValueOrShowTheErrorLeavingBothArchivesAsTheyWere) {
+    const importtest::ArchiveVariant& variante = GetParam();
+    const ArchivePair archivi(variante.olmeroRows, SourceFile("tools/schema/varesko_seed.sql"),
+                              "archivi", variante.schemas);
+    const ArchiveContent sorgente = ReadArchive(archivi.OlmeroPath());
+    const ArchiveContent prima = ReadArchive(archivi.VareskoPath());
+    Sessione sessione(archivi);
+
+    ASSERT_TRUE(sessione.utente.PremiProcedi());
+    const Finestra esito = sessione.utente.AttendiFinestra(AttesaImportazione);
+    if (variante.error.empty()) {
+        ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << sessione.utente.Racconta(esito);
+        ASSERT_TRUE(sessione.utente.Conferma(esito.id));
+        EXPECT_EQ(UscitaNormale, sessione.programma->AttendiUscita());
+        EXPECT_EQ("", importtest::MissedValues(archivi.VareskoPath(), variante.expected));
+    } else {
+        ASSERT_EQ(TipoFinestra::Errore, esito.tipo) << sessione.utente.Racconta(esito);
+        FinestraErrore errore(sessione.finestre, *sessione.programma, esito.id);
+        const auto copiato = errore.Copia();
+        ASSERT_TRUE(copiato) << "nothing on the clipboard after Copia";
+        EXPECT_NE(std::string::npos, DescrizioneCopiata(*copiato).find(variante.error)) << *copiato;
+        ASSERT_TRUE(errore.Chiudi());
+        EXPECT_EQ(UscitaDopoErrore, sessione.programma->AttendiUscita());
+        EXPECT_EQ("", Differences(prima, ReadArchive(archivi.VareskoPath())));
+    }
+    EXPECT_EQ("", Differences(sorgente, ReadArchive(archivi.OlmeroPath())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, VariantiDiArchivio,
+                         testing::ValuesIn(importtest::ArchiveVariants()),
+                         [](const testing::TestParamInfo<importtest::ArchiveVariant>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "tests/fbclient/column_reader.h"
 #include "tests/fbclient/engine_fixture.h"
+#include "tests/support/test_database.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(ColumnTest, ReadsWithConversionOrRefuses) {
         {"TS", ReadsTimestamp(IBPP::Timestamp(2024, 2, 29, 13, 14, 15, 1617))},
         {"TS", Refuses<double>()},
         {"DT", ReadsTimestamp(IBPP::Timestamp(2024, 2, 29))},
-        {"TM", Refuses<IBPP::Timestamp>()},
+        {"TM", ReadsTimestamp(IBPP::Timestamp(1900, 1, 1, 13, 14, 15))},
         {"NAME", Refuses<int32_t>()},
         {"CODE", Reads(std::string("x     "))},
         {"B", Refuses<std::string>()},
@@ -96,6 +97,65 @@ TEST_F(ColumnTest, ReadsWithConversionOrRefuses) {
         SCOPED_TRACE(column);
         check(*st, st->ColumnNum(column));
     }
+}
+
+TEST_F(ColumnTest, ATimeKeepsTheDateOfTheTimestampItIsReadInto) {
+    Open("SELECT TM FROM ITEMS");
+    IBPP::Timestamp value(2001, 2, 3, 4, 5, 6, 7);
+    EXPECT_FALSE(st->Get(1, value));
+    EXPECT_EQ(PartsOf(value), PartsOf(IBPP::Timestamp(2001, 2, 3, 13, 14, 15)));
+}
+
+// In an attachment whose character set is UTF8 a text column of a declared
+// character set arrives in UTF8, four bytes a character, and one of NONE or
+// OCTETS as it is stored. A CHAR arrives with its own blanks only.
+TEST_F(ColumnTest, TextsOfAUtf8AttachmentKeepTheirCharactersAndTheirLength) {
+    Run("CREATE TABLE TEXTS (N CHAR(3), W CHAR(3) CHARACTER SET WIN1252,"
+        " U CHAR(3) CHARACTER SET UTF8, V VARCHAR(5) CHARACTER SET WIN1252 COLLATE PXW_INTL,"
+        " O VARCHAR(3) CHARACTER SET OCTETS, I INTEGER, B BLOB SUB_TYPE TEXT)");
+    // Written through an attachment of character set NONE: the bytes as given.
+    Run("INSERT INTO TEXTS VALUES ('\xE0', '\xE0', '\xC3\xA0', '\xE0 ', '\xE0', 1, NULL)");
+    db->Disconnect();
+    db = IBPP::DatabaseFactory("", path, testsupport::TestUser, testsupport::TestPassword, "",
+                               "UTF8", "");
+    db->Connect();
+    tr = IBPP::TransactionFactory(db);
+    tr->Start();
+    st = IBPP::StatementFactory(db, tr);
+    st->Execute("SELECT N, W, U, V, O, I, B FROM TEXTS");
+    ASSERT_TRUE(st->Fetch());
+
+    struct Expected {
+        int subtype;
+        int size;
+        std::string value;
+    };
+    const Expected expected[] = {
+        {IBPP::csNone, 3, "\xE0  "},
+        {IBPP::csUtf8, 12, "\xC3\xA0  "},
+        {IBPP::csUtf8, 12, "\xC3\xA0  "},
+        {IBPP::csUtf8, 20, "\xC3\xA0 "},
+        {IBPP::csOctets, 3, "\xE0"},
+        {0, 4, ""},
+        {1, 8, ""},  // a text blob
+    };
+    for (int column = 1; column <= 7; ++column) {
+        const Expected& e = expected[column - 1];
+        SCOPED_TRACE(st->ColumnName(column));
+        EXPECT_EQ(e.subtype, st->ColumnSubtype(column));
+        EXPECT_EQ(e.size, st->ColumnSize(column));
+        if (!e.value.empty()) Reads(e.value)(*st, column);
+    }
+}
+
+TEST(CharacterSets, BytesACharacterTakes) {
+    const std::pair<int, int> cases[] = {{IBPP::csNone, 1},
+                                         {IBPP::csOctets, 1},
+                                         {IBPP::csUnicodeFss, 3},
+                                         {IBPP::csUtf8, 4},
+                                         {53, 1},
+                                         {5, 2}};  // WIN1252, SJIS_0208
+    for (const auto& [set, bytes] : cases) EXPECT_EQ(bytes, IBPP::CharacterSetBytes(set)) << set;
 }
 
 }  // namespace

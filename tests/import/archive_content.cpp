@@ -17,7 +17,7 @@ using QVDB::Variant;
 std::string QuoteBytes(const std::string& bytes) {
     std::string text = "'";
     for (unsigned char c : bytes) {
-        if (c >= 0x20 && c < 0x7f) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
             text += static_cast<char>(c);
         } else {
             char escaped[8];
@@ -63,12 +63,41 @@ std::vector<std::string> TextColumn(QVDB::DatabaseBase& database, const std::str
     return values;
 }
 
+// The room of a column from its catalogue entry: CHAR (14) and VARCHAR (37)
+// of the sets NONE (0) and OCTETS (1) count bytes, of any other set
+// characters.
+ColumnRoom RoomOf(QVDB::RecordsetBase& column) {
+    const int16_t type = column.Field("TYPE").GetAsShort();
+    if (type != 14 && type != 37) return {};
+    const Variant& set = column.Field("CHARACTER_SET");
+    if (set.IsNull() || set.GetAsShort() <= 1)
+        return {static_cast<std::size_t>(column.Field("BYTES").GetAsShort()), true};
+    return {static_cast<std::size_t>(column.Field("CHARACTERS").GetAsShort()), false};
+}
+
+// The table's columns in order, but those of arrays.
+void ReadColumns(QVDB::DatabaseBase& database, const std::string& table, TableContent& content) {
+    const auto columns = database.CreateRecordset(QVDB::FO_RO);
+    columns->Open(
+        "SELECT TRIM(R.RDB$FIELD_NAME) AS NAME, F.RDB$FIELD_TYPE AS TYPE, "
+        "F.RDB$CHARACTER_SET_ID AS CHARACTER_SET, F.RDB$CHARACTER_LENGTH AS CHARACTERS, "
+        "F.RDB$FIELD_LENGTH AS BYTES, F.RDB$DIMENSIONS AS DIMENSIONS FROM RDB$RELATION_FIELDS R "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+        "WHERE R.RDB$RELATION_NAME = '" +
+            table + "' ORDER BY R.RDB$FIELD_POSITION",
+        "", "");
+    for (; !columns->IsEOF(); columns->MoveNext()) {
+        // No value of the database layer holds an array.
+        if (!columns->Field("DIMENSIONS").IsNull()) continue;
+        content.columns.push_back(columns->Field("NAME").GetAsString());
+        content.rooms.push_back(RoomOf(*columns));
+    }
+    columns->Close();
+}
+
 TableContent ReadTable(QVDB::DatabaseBase& database, const std::string& table) {
     TableContent content;
-    content.columns = TextColumn(database,
-                                 "SELECT TRIM(RDB$FIELD_NAME) AS NAME FROM RDB$RELATION_FIELDS "
-                                 "WHERE RDB$RELATION_NAME = '" +
-                                     table + "' ORDER BY RDB$FIELD_POSITION");
+    ReadColumns(database, table, content);
     const auto recordset = database.CreateRecordset(QVDB::FO_RO);
     recordset->Open("SELECT * FROM " + table + " ORDER BY 1", "", "");
     for (; !recordset->IsEOF(); recordset->MoveNext()) {
@@ -124,6 +153,19 @@ std::string Describe(const Variant& value) {
     return "?";
 }
 
+std::string DescribedBytes(const std::string& described) {
+    std::string bytes;
+    for (std::size_t i = 1; i + 1 < described.size(); ++i) {
+        if (described.compare(i, 2, "\\x") == 0) {
+            bytes += static_cast<char>(std::stoi(described.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            bytes += described[i];
+        }
+    }
+    return bytes;
+}
+
 std::size_t TableContent::ColumnIndex(const std::string& column) const {
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (columns[i] == column) return i;
@@ -132,7 +174,7 @@ std::size_t TableContent::ColumnIndex(const std::string& column) const {
 
 std::shared_ptr<QVDB::DatabaseFirebird> Connect(const std::string& path) {
     auto database = QVDB::CreateFirebirdDatabase("", path, testsupport::TestUser,
-                                                 testsupport::TestPassword, "");
+                                                 testsupport::TestPassword, "UTF8");
     database->Connect();
     return database;
 }

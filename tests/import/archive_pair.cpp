@@ -49,6 +49,16 @@ std::string SourceFile(const std::string& relativePath) {
     return testsupport::ReadSourceFile(relativePath);
 }
 
+std::string Replaced(std::string schema, const std::vector<Replacement>& replacements) {
+    for (const Replacement& replacement : replacements) {
+        const auto at = schema.find(replacement.from);
+        if (at == std::string::npos || schema.find(replacement.from, at + 1) != std::string::npos)
+            throw std::logic_error("not once in the schema: " + replacement.from);
+        schema.replace(at, replacement.from.size(), replacement.to);
+    }
+    return schema;
+}
+
 ArchivePair::ArchivePair(const std::string& olmeroRows, const std::string& vareskoRows,
                          const std::string& folderName, const Schemas& schemas) {
     // Every test makes its pair before it attaches any database. Whatever the

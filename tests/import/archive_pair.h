@@ -25,6 +25,16 @@ struct Schemas {
     std::string varesko = SourceFile("tools/schema/varesko.sql");
 };
 
+// A text of a schema replaced by another, to make a variant of it.
+struct Replacement {
+    std::string from;
+    std::string to;
+};
+
+// The schema with the replacements made; std::logic_error when a text to
+// replace is not in it exactly once.
+std::string Replaced(std::string schema, const std::vector<Replacement>& replacements);
+
 class ArchivePair {
 public:
     // olmeroRows runs after the Olmero schema, vareskoRows after the Varesko

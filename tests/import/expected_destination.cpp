@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <wx/strconv.h>
+#include <wx/string.h>
+
 namespace importtest {
 
 namespace {
 
 enum class Rule {
     Copy,            // same type and value; NULL leaves the column to `value`
-    Text,            // same bytes; NULL becomes ''
-    TextIfNotEmpty,  // same bytes; NULL or '' leaves the column to `value`
+    Text,            // same text; NULL becomes ''
+    TextIfNotEmpty,  // same text; NULL or '' leaves the column to `value`
     Boolean,         // 'T' or 'F' without the source's trailing blanks
     Identifier,      // same integer
     DateTime,        // to the whole second; NULL leaves the column to `value`
@@ -302,19 +305,53 @@ std::string TrailingBlanksRemoved(std::string text) {
     return text + "'";
 }
 
-// What the rule makes of the source value; `otherwise` is what the column
-// holds when the rule leaves it unset, `writtenNull` what it holds when the
-// rule writes NULL: a new row's insert leaves such a column out, so its
-// default applies, while an updated row's column becomes NULL.
-std::string Apply(const Column& column, const std::string& source, const std::string& otherwise,
-                  const std::string& writtenNull) {
+// The characters of bytes written in Windows-1252, by the C library's
+// converter; the five bytes it leaves undefined stand for the control
+// characters of the same number.
+wxString FromWindows1252(const std::string& bytes) {
+    static const wxCSConv windows1252("CP1252");
+    wxString characters;
+    for (const char byte : bytes) {
+        const wxString character(&byte, windows1252, 1);
+        characters +=
+            character.empty() ? wxString(wxUniChar(static_cast<unsigned char>(byte))) : character;
+    }
+    return characters;
+}
+
+// A text as a rule that copies texts writes it: UTF-8 as it is; any other
+// text, written in Windows-1252, as its characters in UTF-8 where they fit
+// the column, otherwise as it is.
+std::string CopiedText(const std::string& source, const ColumnRoom& room) {
+    const std::string bytes = DescribedBytes(source);
+    if (bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty()) return source;
+    const wxString characters = FromWindows1252(bytes);
+    const std::string utf8(characters.utf8_str());
+    const std::size_t length = room.inBytes ? utf8.size() : characters.length();
+    if (room.length != 0 && length > room.length) return source;
+    QVDB::Variant converted;
+    converted.SetString(utf8, false);
+    return Describe(converted);
+}
+
+// What the rule makes of the source value for a destination column of the
+// given room; `otherwise` is what the column holds when the rule leaves it
+// unset, `writtenNull` what it holds when the rule writes NULL: a new row's
+// insert leaves such a column out, so its default applies, while an updated
+// row's column becomes NULL.
+std::string Apply(const Column& column, const ColumnRoom& room, const std::string& source,
+                  const std::string& otherwise, const std::string& writtenNull) {
     switch (column.rule) {
         case Rule::Copy:
-            return source == "NULL" ? writtenNull : source;
+            return source == "NULL" ? writtenNull
+                   : IsText(source) ? CopiedText(source, room)
+                                    : source;
         case Rule::Text:
-            return source == "NULL" ? "''" : IsText(source) ? source : "(type error)";
+            return source == "NULL" ? "''"
+                   : IsText(source) ? CopiedText(source, room)
+                                    : "(type error)";
         case Rule::TextIfNotEmpty:
-            return source == "NULL" || source == "''" ? otherwise : source;
+            return source == "NULL" || source == "''" ? otherwise : CopiedText(source, room);
         case Rule::Boolean:
             return IsText(source) ? TrailingBlanksRemoved(source) : "(GetAsBool error)";
         case Rule::Identifier:
@@ -335,10 +372,11 @@ bool ReadsSource(Rule rule) {
 
 // One destination row: from a source row (or none), over the row as it was
 // (or none, for a new row).
-std::vector<std::string> ExpectedRow(const Table& table, const std::vector<std::string>& columns,
+std::vector<std::string> ExpectedRow(const Table& table, const TableContent& destination,
                                      const TableContent* source,
                                      const std::vector<std::string>* sourceRow,
                                      const std::vector<std::string>* kept) {
+    const std::vector<std::string>& columns = destination.columns;
     std::vector<std::string> row;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto column = std::find_if(table.columns.begin(), table.columns.end(),
@@ -350,7 +388,8 @@ std::vector<std::string> ExpectedRow(const Table& table, const std::vector<std::
                                             ? (*sourceRow)[source->ColumnIndex(columns[i])]
                                             : std::string("NULL");
         const std::string otherwise = kept ? (*kept)[i] : column->value;
-        row.push_back(Apply(*column, sourceValue, otherwise, kept ? "NULL" : column->value));
+        row.push_back(Apply(*column, destination.rooms[i], sourceValue, otherwise,
+                            kept ? "NULL" : column->value));
     }
     return row;
 }
@@ -363,24 +402,22 @@ const std::vector<std::string>* RowWithIdOne(const TableContent& table) {
 
 TableContent ExpectedTable(const Table& table, const TableContent& source,
                            const TableContent& before) {
-    TableContent expected{before.columns, {}};
+    TableContent expected{before.columns, before.rooms, {}};
     switch (table.fate) {
         case Fate::Refilled:
             for (const auto& sourceRow : source.rows)
-                expected.rows.push_back(
-                    ExpectedRow(table, before.columns, &source, &sourceRow, nullptr));
+                expected.rows.push_back(ExpectedRow(table, before, &source, &sourceRow, nullptr));
             break;
         case Fate::Kept:
             for (const auto& row : before.rows)
-                expected.rows.push_back(ExpectedRow(table, before.columns, nullptr, nullptr, &row));
+                expected.rows.push_back(ExpectedRow(table, before, nullptr, nullptr, &row));
             break;
         case Fate::RowIdOne: {
             const auto* sourceRow = RowWithIdOne(source);
             for (const auto& row : before.rows)
-                expected.rows.push_back(
-                    sourceRow && &row == RowWithIdOne(before)
-                        ? ExpectedRow(table, before.columns, &source, sourceRow, &row)
-                        : row);
+                expected.rows.push_back(sourceRow && &row == RowWithIdOne(before)
+                                            ? ExpectedRow(table, before, &source, sourceRow, &row)
+                                            : row);
             break;
         }
     }

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/strconv.h>
+#include <wx/string.h>
+
 #include "import/field_rules.h"
 #include "import/import_settings.h"
 #include "import/narrow_string.h"
+#include "import/windows_1252.h"
 #include "tests/import/archive_content.h"
 
 namespace importtest {
@@ -23,6 +27,8 @@ using QVImport::FieldRule;
 const char* const TypeError = "Attempt to read an incompatible data type from a Variant variable";
 const char* const NullError = "Attempt to convert a null variant to another type";
 const char* const BoolError = "Variant::GetAsBool() called with a wrong internal string value";
+
+const QVImport::TextCapacityLookup NoCapacity = [] { return std::optional<QVDB::TextCapacity>(); };
 
 // A value as a recordset loads it: set, then not modified.
 using Setter = std::function<void(Variant&)>;
@@ -53,7 +59,11 @@ struct RuleCase {
     const char* expected;  // Describe of the destination afterwards
     bool modified;         // the destination is marked modified
     const char* error;     // or the Variant's error, destination unchanged
+    // What the destination column holds; none for a column of another type.
+    std::optional<QVDB::TextCapacity> capacity = std::nullopt;
 };
+
+using Unit = QVDB::TextCapacity::Unit;
 
 const RuleCase Cases[] = {
     // Copy: the destination takes the value through the setter of its type,
@@ -110,6 +120,21 @@ const RuleCase Cases[] = {
      true,
      nullptr},
     {"CopyText", {"C", FieldRule::Copy}, Text("l'acqua"), Null, "'l'acqua'", true, nullptr},
+    {"CopyTextWindows1252",
+     {"C", FieldRule::Copy},
+     Text("Forl\xEC"),
+     Null,
+     "'Forl\\xC3\\xAC'",
+     true,
+     nullptr},
+    {"CopyTextWindows1252FittingOnlyAsItIs",
+     {"C", FieldRule::Copy},
+     Text("Forl\xEC"),
+     Null,
+     "'Forl\\xEC'",
+     true,
+     nullptr,
+     QVDB::TextCapacity{Unit::Bytes, 5}},
     {"CopyBlob",
      {"C", FieldRule::Copy},
      Loaded([](Variant& v) {
@@ -119,8 +144,60 @@ const RuleCase Cases[] = {
      "blob 0102ff",
      true,
      nullptr},
-    // Text: the bytes as read.
-    {"TextNotUtf8", {"T", FieldRule::Text}, Text("citt\xE0"), Null, "'citt\\xE0'", true, nullptr},
+    // Text: UTF-8 as read; any other text taken for Windows-1252 and written
+    // in UTF-8, or as read where that would not fit the column.
+    {"TextWindows1252",
+     {"T", FieldRule::Text},
+     Text("citt\xE0"),
+     Null,
+     "'citt\\xC3\\xA0'",
+     true,
+     nullptr},
+    {"TextWindows1252Euro",
+     {"T", FieldRule::Text},
+     Text("\x80 10"),
+     Null,
+     "'\\xE2\\x82\\xAC 10'",
+     true,
+     nullptr},
+    {"TextWindows1252UndefinedBytes",
+     {"T", FieldRule::Text},
+     Text("\x81\x8D\x8F\x90\x9D"),
+     Null,
+     "'\\xC2\\x81\\xC2\\x8D\\xC2\\x8F\\xC2\\x90\\xC2\\x9D'",
+     true,
+     nullptr},
+    {"TextWindows1252FittingItsCharacters",
+     {"T", FieldRule::Text},
+     Text("citt\xE0"),
+     Null,
+     "'citt\\xC3\\xA0'",
+     true,
+     nullptr,
+     QVDB::TextCapacity{Unit::Characters, 5}},
+    {"TextWindows1252FittingOnlyAsItIs",
+     {"T", FieldRule::Text},
+     Text("citt\xE0"),
+     Null,
+     "'citt\\xE0'",
+     true,
+     nullptr,
+     QVDB::TextCapacity{Unit::Bytes, 5}},
+    {"TextUtf8TooLongStaysAsItIs",
+     {"T", FieldRule::Text},
+     Text("citt\xC3\xA0"),
+     Null,
+     "'citt\\xC3\\xA0'",
+     true,
+     nullptr,
+     QVDB::TextCapacity{Unit::Bytes, 5}},
+    {"TextZeroByte",
+     {"T", FieldRule::Text},
+     Text(std::string("a\0b", 3)),
+     Null,
+     "'a\\x00b'",
+     true,
+     nullptr},
     {"TextUtf8",
      {"T", FieldRule::Text},
      Text("citt\xC3\xA0"),
@@ -142,7 +219,7 @@ const RuleCase Cases[] = {
      {"T", FieldRule::TextIfNotEmpty},
      Text("Z\xE0-7"),
      Null,
-     "'Z\\xE0-7'",
+     "'Z\\xC3\\xA0-7'",
      true,
      nullptr},
     {"TextIfNotEmptyEmpty",
@@ -206,7 +283,8 @@ TEST_P(Rules, SetTheDestinationFromTheSource) {
     c.destination(destination);
     QVImport::HighestIdentifier highest;
     try {
-        QVImport::ApplyFieldRule(c.field, source, destination, highest);
+        QVImport::ApplyFieldRule(c.field, source, destination, highest,
+                                 [&c] { return c.capacity; });
         EXPECT_EQ(nullptr, c.error) << "no error raised";
     } catch (const std::runtime_error& error) {
         ASSERT_NE(nullptr, c.error) << error.what();
@@ -225,9 +303,42 @@ TEST(Rules, CopyOfABlobOwnsItsBytes) {
     Variant source, destination;
     source.SetBlob(new unsigned char[2]{7, 8}, 2);
     QVImport::HighestIdentifier highest;
-    QVImport::ApplyFieldRule({"C", FieldRule::Copy}, source, destination, highest);
+    QVImport::ApplyFieldRule({"C", FieldRule::Copy}, source, destination, highest, NoCapacity);
     source.SetBlob(new unsigned char[2]{9, 9}, 2);
     EXPECT_EQ("blob 0708", Describe(destination));
+}
+
+// The destination column is asked what it holds only for a text that is not
+// UTF-8: the rules ask nothing more of it for every other value.
+TEST(Rules, AskTheColumnOnlyForATextThatIsNotUtf8) {
+    int asked = 0;
+    const QVImport::TextCapacityLookup counting = [&asked] {
+        ++asked;
+        return std::optional<QVDB::TextCapacity>();
+    };
+    QVImport::HighestIdentifier highest;
+    for (const char* text : {"Milano", "citt\xC3\xA0", "", "citt\xE0"}) {
+        Variant source, destination;
+        source.SetString(text, false);
+        for (FieldRule rule : {FieldRule::Copy, FieldRule::Text, FieldRule::TextIfNotEmpty})
+            QVImport::ApplyFieldRule({"T", rule}, source, destination, highest, counting);
+    }
+    EXPECT_EQ(3, asked);
+}
+
+// Against the C library's converter, for every byte Windows-1252 defines.
+TEST(Windows1252, EveryDefinedByteIsItsCharacterInUtf8) {
+    const wxCSConv windows1252("CP1252");
+    ASSERT_TRUE(windows1252.IsOk());
+    for (int code = 0x01; code <= 0xFF; ++code) {
+        if (code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D) continue;
+        const std::string byte(1, static_cast<char>(code));
+        const wxString character(byte.c_str(), windows1252);
+        ASSERT_EQ(1u, character.length()) << code;
+        EXPECT_EQ(std::string(character.utf8_str()), QVImport::Windows1252ToUtf8(byte)) << code;
+    }
+    EXPECT_EQ("a\xC2\x81" + std::string(1, '\0') + "\xE2\x82\xAC",
+              QVImport::Windows1252ToUtf8("a\x81" + std::string(1, '\0') + "\x80"));
 }
 
 struct HighestCase {
@@ -243,7 +354,8 @@ TEST(HighestIdentifier, IsTheGreatestIdentifierSeenOrZero) {
         for (int32_t identifier : c.identifiers) {
             Variant source, destination;
             source.SetLong(identifier);
-            QVImport::ApplyFieldRule({"I", FieldRule::Identifier}, source, destination, highest);
+            QVImport::ApplyFieldRule({"I", FieldRule::Identifier}, source, destination, highest,
+                                     NoCapacity);
         }
         EXPECT_EQ(c.highest, highest.Value()) << testing::PrintToString(c.identifiers);
     }

@@ -22,7 +22,8 @@ struct ValueCase {
 
 const ValueCase Cases[] = {
     // Reference tables.
-    {"TAB_IVA", "ID_TAB_IVA = 10", "DESCRIZIONE", "'IVA ridotta 10% - attivit\\xE0 turistiche'"},
+    {"TAB_IVA", "ID_TAB_IVA = 10", "DESCRIZIONE",
+     "'IVA ridotta 10% - attivit\\xC3\\xA0 turistiche'"},
     {"TAB_IVA", "ID_TAB_IVA = 10", "ESCLUSO_RIT_ACCONTO", "'T'"},
     {"TAB_IVA", "ID_TAB_IVA = 74", "ALIQUOTA", "NULL"},
     {"TAB_IVA", "ID_TAB_IVA = 5", "DESCRIZIONE", "''"},
@@ -39,7 +40,7 @@ const ValueCase Cases[] = {
     {"CLI_FOR", "ID_CLI_FOR = 4", "RAGIONE_SOCIALE1", "'Caff\\xC3\\xA8 Citt\\xC3\\xA0 S.n.c.'"},
     {"CLI_FOR", "ID_CLI_FOR = 4", "FAX", "''"},
     {"CLI_FOR", "ID_CLI_FOR = 4", "RITENUTA", "'F'"},
-    {"CLI_FOR", "ID_CLI_FOR = 9", "CITTA", "'Forl\\xEC'"},
+    {"CLI_FOR", "ID_CLI_FOR = 9", "CITTA", "'Forl\\xC3\\xAC'"},
     {"CLI_FOR", "ID_CLI_FOR = 9", "NOTE", "'Note con a capo\\x0Ae seconda riga'"},
     {"CLI_FOR", "ID_CLI_FOR = 12", "ANNULLATO", "'F'"},
     {"CLI_FOR", "ID_CLI_FOR = 12", "FASCIA_PREZZO", "smallint 1"},
@@ -50,7 +51,7 @@ const ValueCase Cases[] = {
     {"MAGAZZINO", "CODICE = 'L''OR-02'", "Q_CONFEZIONE", "double 1"},
     {"MAGAZZINO", "CODICE = 'CAF-001'", "PROVVIGIONE", "float 2.5"},
     {"MAGAZZINO", "CODICE = 'CAF-001'", "REPARTO", "smallint 2"},
-    {"MAG_BARCODE", "ID_BARCODE = 250", "CODICE", "'ZUC-\\xC8'"},
+    {"MAG_BARCODE", "ID_BARCODE = 250", "CODICE", "'ZUC-\\xC3\\x88'"},
     {"DISTINTE_MAGAZZINO", "ID_DISTINTE = 6", "SEQUENZA", "''"},
     {"GIORNALE_MAGAZZINO", "ID_GIORNALE_MAGAZZINO = 1", "DATA_MOVIMENTO",
      "timestamp 2024-02-29 10:11:12.0000"},
@@ -64,7 +65,7 @@ const ValueCase Cases[] = {
     {"LINK_MAGAZZINO_FORNITORI", "ID_MAGAZZINO_FORNITORI = 2", "COD_P_FORN", "NULL"},
     {"LINK_MAGAZZINO_FORNITORI", "ID_MAGAZZINO_FORNITORI = 2", "CODICE", "''"},
     {"LINK_MAGAZZINO_FORNITORI", "ID_MAGAZZINO_FORNITORI = 3", "COD_P_FORN", "NULL"},
-    {"LINK_MAGAZZINO_FORNITORI", "ID_MAGAZZINO_FORNITORI = 7", "COD_P_FORN", "'Z\\xE0-7'"},
+    {"LINK_MAGAZZINO_FORNITORI", "ID_MAGAZZINO_FORNITORI = 7", "COD_P_FORN", "'Z\\xC3\\xA0-7'"},
     {"LINK_MAGAZZINO_FORNITORI", "ID_MAGAZZINO_FORNITORI = 1", "PREFERENZIALE", "'T'"},
     // Print layouts and company settings.
     {"STAMPA_PERSONALIZZATA", "ID = 12", "DESCRIZIONE", "''"},

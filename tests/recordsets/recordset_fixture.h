@@ -22,8 +22,10 @@ const char* const UpdateWithoutEdit =
 
 // T has rows K = 1 to 6; C has a default that shows whether an INSERT left it
 // out. TYPES holds one row with a value of every column type and one with
-// NULLs. BLOBS has one row, K = 1. FROZEN refuses every UPDATE. SOURCE has 3000 rows for copying
-// into DEST.
+// NULLs. BLOBS has one row, K = 1. FROZEN refuses every UPDATE. ARRAYS has a
+// row whose array is NULL. TEXTS has no rows and a text column of each of
+// the character sets NONE, WIN1252, UTF8 and ISO8859_1. SOURCE has 3000 rows
+// for copying into DEST.
 const char* const Schema = R"(
 CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, A INTEGER, B VARCHAR(20),
                 C VARCHAR(20) DEFAULT 'dflt');
@@ -36,6 +38,9 @@ CREATE TABLE BLOBS (K INTEGER NOT NULL PRIMARY KEY, DATA1 BLOB SUB_TYPE 0,
 CREATE TABLE POSITIVE (K INTEGER NOT NULL PRIMARY KEY, QTY INTEGER CHECK (QTY >= 0),
                        NOTE VARCHAR(20));
 CREATE TABLE FROZEN (K INTEGER NOT NULL PRIMARY KEY, A INTEGER);
+CREATE TABLE ARRAYS (K INTEGER NOT NULL PRIMARY KEY, NUMBERS INTEGER[3]);
+CREATE TABLE TEXTS (K INTEGER NOT NULL PRIMARY KEY, N VARCHAR(10), W VARCHAR(10) CHARACTER SET WIN1252,
+                    U VARCHAR(10) CHARACTER SET UTF8, L VARCHAR(10) CHARACTER SET ISO8859_1);
 CREATE EXCEPTION E_FROZEN 'rows of FROZEN never change';
 CREATE TABLE SOURCE (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40), PRICE DOUBLE PRECISION,
                      STAMP TIMESTAMP, ACTIVE SMALLINT);
@@ -67,6 +72,7 @@ INSERT INTO TYPES (ID) VALUES (2);
 INSERT INTO BLOBS (K, DATA1, NOTE) VALUES (1, 'abc', 'n');
 INSERT INTO POSITIVE VALUES (1, 5, 'five');
 INSERT INTO FROZEN VALUES (1, 1);
+INSERT INTO ARRAYS (K) VALUES (1);
 )";
 
 // Each test works on its own copy of a database holding Schema, through one
@@ -79,9 +85,9 @@ protected:
         connection = Connected();
     }
 
-    std::shared_ptr<QVDB::DatabaseFirebird> Connected() const {
+    std::shared_ptr<QVDB::DatabaseFirebird> Connected(const std::string& charset = "") const {
         auto made = QVDB::CreateFirebirdDatabase("", path, testsupport::TestUser,
-                                                 testsupport::TestPassword, "");
+                                                 testsupport::TestPassword, charset);
         made->Connect();
         return made;
     }

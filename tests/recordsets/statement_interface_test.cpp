@@ -136,20 +136,59 @@ TEST_F(RecordsetTest, ColumnValuesBecomeVariantsOfTheirType) {
     }
 }
 
-// Dates and times without the other half are not read: the target keeps
-// whatever it held.
-TEST_F(RecordsetTest, DateAndTimeColumnsLeaveTheTargetUnchanged) {
+// A DATE is its day at midnight, a TIME its time of day on 31 December 1899,
+// whatever the target held before.
+TEST_F(RecordsetTest, DateAndTimeColumnsBecomeTimestamps) {
     const auto dbInterface = Interface();
     dbInterface->Open(QVDB::FO_RO, "SELECT DT, TM FROM TYPES WHERE ID = 1", NoParameters(), "", "");
     Variant row[2];
-    dbInterface->ReadRow(row);
-    EXPECT_TRUE(row[0].IsNull());
-    EXPECT_TRUE(row[1].IsNull());
     row[0].SetLong(7);
-    row[1].SetString("kept", false);
+    row[1].SetString("previous", false);
     dbInterface->ReadRow(row);
-    EXPECT_EQ(row[0].GetAsLong(), 7);
-    EXPECT_EQ(row[1].GetAsString(), "kept");
+    EXPECT_EQ(row[0].GetAsTimestamp().GetDate(), QVDB::Timestamp(2024, 3, 5, 0, 0, 0, 0).GetDate());
+    EXPECT_EQ(row[0].GetAsTimestamp().GetTime(), 0);
+    EXPECT_EQ(row[1].GetAsTimestamp().GetDate(), 0);
+    EXPECT_EQ(row[1].GetAsTimestamp().GetTime(),
+              QVDB::Timestamp(1899, 12, 31, 7, 8, 9, 0).GetTime());
+    EXPECT_EQ(dbInterface->Field("TM").GetAsTimestamp().GetTime(),
+              row[1].GetAsTimestamp().GetTime());
+}
+
+// No Variant holds an array: the column is refused by name, NULL or not, and
+// the value buffer keeps nothing of the column read before it.
+TEST_F(RecordsetTest, AnArrayColumnIsRefusedByName) {
+    const auto dbInterface = Interface();
+    dbInterface->Open(QVDB::FO_RO, "SELECT K, NUMBERS FROM ARRAYS", NoParameters(), "", "");
+    const Variant& buffer = dbInterface->Field("K");
+    ASSERT_EQ(buffer.GetAsLong(), 1);
+    const std::string message = CatchDataError([&] { dbInterface->Field("NUMBERS"); }).what();
+    EXPECT_NE(message.find("Column NUMBERS is of type ARRAY"), std::string::npos) << message;
+    EXPECT_NE(message.find("ADDITIONAL INFO: column name: NUMBERS"), std::string::npos) << message;
+    EXPECT_TRUE(buffer.IsNull());
+}
+
+// What a text column holds, as its values arrive through a connection of
+// character set UTF8: bytes in a column of NONE, characters in a column of a
+// declared set.
+TEST_F(RecordsetTest, TextCapacityCountsBytesForNoneAndCharactersOtherwise) {
+    using Unit = QVDB::TextCapacity::Unit;
+    const auto utf8 = Connected("UTF8");
+    const auto recordset = utf8->CreateRecordset(QVDB::FO_RO);
+    recordset->Open("SELECT K, N, W, U, L FROM TEXTS", "", "");
+    const std::pair<const char*, QVDB::TextCapacity> cases[] = {
+        {"N", {Unit::Bytes, 10}},
+        {"W", {Unit::Characters, 10}},
+        {"U", {Unit::Characters, 10}},
+        {"L", {Unit::Characters, 10}},
+    };
+    for (const auto& [name, expected] : cases) {
+        const auto capacity = recordset->ColumnTextCapacity(name);
+        ASSERT_TRUE(capacity) << name;
+        EXPECT_EQ(capacity->unit, expected.unit) << name;
+        EXPECT_EQ(capacity->length, expected.length) << name;
+    }
+    EXPECT_FALSE(recordset->ColumnTextCapacity("K"));
+    recordset->Close();
 }
 
 // Field hands out the interface's single value buffer, overwritten by every

@@ -302,3 +302,79 @@ TEST_F(WriteBackTest, TextHoldingZeroBytesArrivesWhole) {
         EXPECT_EQ(read->Field("B").GetAsString(), bytes) << key;
     }
 }
+
+// A DATE column receives the day of a timestamp, a TIME column its time of
+// day; the engine would refuse the whole timestamp's text in either.
+TEST_F(WriteBackTest, DateAndTimeColumnsReceiveThePartTheyHold) {
+    ReadRow read = Read("SELECT ID, TS, DT, TM FROM TYPES WHERE ID = 0", "TYPES", "ID");
+    Variant* row = read.row.get();
+    MakeNew(row, 4);
+    row[0].SetLong(3);
+    for (int index = 1; index < 4; ++index)
+        row[index].SetTimestamp(QVDB::Timestamp(2024, 3, 5, 7, 8, 9, 12));
+    EXPECT_EQ(read.dbInterface->BuildInsertStatement(row),
+              "INSERT INTO TYPES (ID, TS, DT, TM) VALUES (3, '2024-03-05 07:08:09.0012', "
+              "'2024-03-05', '07:08:09.0012')");
+    read.dbInterface->InsertRow(row);
+    const auto stored =
+        Opened(QVDB::FO_RO,
+               "SELECT CAST(TS AS VARCHAR(30)) AS TS, CAST(DT AS VARCHAR(30)) AS DT, "
+               "CAST(TM AS VARCHAR(30)) AS TM FROM TYPES WHERE ID = 3");
+    EXPECT_EQ(stored->Field("TS").GetAsString(), "2024-03-05 07:08:09.0012");
+    EXPECT_EQ(stored->Field("DT").GetAsString(), "2024-03-05");
+    EXPECT_EQ(stored->Field("TM").GetAsString(), "07:08:09.0012");
+}
+
+struct TextCase {
+    const char* column;
+    std::string written;
+    std::string stored;  // the column's bytes, as a connection of character set NONE reads them
+    const char* error;   // or a part of the data error
+};
+
+// Through a connection of character set UTF8, a text arrives as the same
+// characters in a column of any character set, and in a column of NONE as the
+// same bytes, also when they are not UTF-8; a character the column's set
+// cannot hold, or bytes that a UTF8 column cannot hold, are refused.
+TEST_F(WriteBackTest, TextsArriveAsTheSameCharactersWhateverTheColumnsCharacterSet) {
+    const TextCase cases[] = {
+        {"N", "Citt\xC3\xA0", "Citt\xC3\xA0", nullptr},
+        {"W", "Citt\xC3\xA0", "Citt\xE0", nullptr},
+        {"U", "Citt\xC3\xA0", "Citt\xC3\xA0", nullptr},
+        {"L", "Citt\xC3\xA0", "Citt\xE0", nullptr},
+        {"W", "\xE2\x82\xAC 10", "\x80 10", nullptr},
+        {"N", std::string("a\0'b\xE0\xFF", 6), std::string("a\0'b\xE0\xFF", 6), nullptr},
+        {"N", "\xC3'", "\xC3'", nullptr},  // a lead byte does not take the apostrophe
+        {"U", std::string("a\0b", 3), std::string("a\0b", 3), nullptr},
+        {"L", "\xE2\x82\xAC", "", "Cannot transliterate character between character sets"},
+        {"U", "Citt\xE0", "", "Malformed string"},
+    };
+    const auto utf8 = Connected("UTF8");
+    int key = 1;
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.written);
+        const auto writer = utf8->CreateRecordset(QVDB::FO_RW);
+        writer->Open(std::string("SELECT K, ") + c.column + " FROM TEXTS", "TEXTS", "K");
+        writer->AddNew();
+        writer->Field("K").SetLong(key);
+        writer->Field(c.column).SetString(c.written, false);
+        if (c.error != nullptr) {
+            const std::string message = CatchDataError([&] { writer->Update(); }).what();
+            EXPECT_NE(message.find(c.error), std::string::npos) << message;
+            writer->Close();
+            continue;
+        }
+        writer->Update();
+        writer->Close();
+        const auto reader = utf8->CreateRecordset(QVDB::FO_RO);
+        reader->Open(
+            std::string("SELECT ") + c.column + " FROM TEXTS WHERE K = " + std::to_string(key), "",
+            "");
+        EXPECT_TRUE(reader->Field(c.column).GetAsString() == c.written);
+        reader->Close();
+        EXPECT_TRUE(Connected()->ExecuteScalarString(
+                        std::string("SELECT ") + c.column +
+                        " FROM TEXTS WHERE K = " + std::to_string(key)) == c.stored);
+        ++key;
+    }
+}

@@ -67,7 +67,11 @@ const LiteralCase literalCases[] = {
     {"apostrophe", [](Variant& v) { v = "l'acqua"; }, "'l''acqua'"},
     {"two apostrophes", [](Variant& v) { v = "''"; }, "''''''"},
     {"empty text", [](Variant& v) { v = ""; }, "''"},
-    {"bytes as they are", [](Variant& v) { v = "a\\b\"c\xE0\n"; }, "'a\\b\"c\xE0\n'"},
+    {"UTF-8 as it is", [](Variant& v) { v = "a\\b\"c\xC3\xA0\n"; }, "'a\\b\"c\xC3\xA0\n'"},
+    {"zero byte", [](Variant& v) { v = std::string("a\0b", 3); }, std::string("'a\0b'", 5)},
+    // Bytes that are not UTF-8 go as they are, introduced as NONE.
+    {"bytes as they are", [](Variant& v) { v = "a\\b\"c\xE0\n"; }, "_NONE 'a\\b\"c\xE0\n'"},
+    {"apostrophe after a lead byte", [](Variant& v) { v = "\xC3'"; }, "_NONE '\xC3'''"},
     {"short", [](Variant& v) { v = int16_t{-32768}; }, "-32768"},
     {"long", [](Variant& v) { v = int32_t{-42}; }, "-42"},
     {"large long", [](Variant& v) { v = int32_t{1234567}; }, "1234567"},
@@ -172,6 +176,15 @@ TEST(SQLLiteralTest, UnwritableValuesAreRefused) {
     nullDate = Timestamp();
     ExpectFailure<QVDB::LogicExceptionImpl>([&] { DatabaseFirebird::SQLLiteral(nullDate); },
                                             "Date::SetDate - Out of range");
+}
+
+TEST(SQLLiteralTest, DateAndTimeColumnsGetTheirPartOfATimestamp) {
+    const Timestamp value(2024, 3, 5, 7, 8, 9, 12);
+    EXPECT_EQ(DatabaseFirebird::DateLiteral(value), "'2024-03-05'");
+    EXPECT_EQ(DatabaseFirebird::TimeLiteral(value), "'07:08:09.0012'");
+    EXPECT_EQ(DatabaseFirebird::DateLiteral(Timestamp(99, 1, 1, 0, 0, 0, 0)), "'0099-01-01'");
+    EXPECT_EQ(DatabaseFirebird::TimeLiteral(Timestamp(1899, 12, 31, 23, 59, 59, 9999)),
+              "'23:59:59.9999'");
 }
 
 TEST(Int2StringTest, FillsWithZerosAndNeverCuts) {

@@ -19,8 +19,9 @@ void Controlla(const ISC_STATUS* stato, const char* operazione) {
     throw std::runtime_error(messaggio);
 }
 
-// One attachment with one transaction of the kind the import's destination
-// connection starts (read-write, snapshot, waiting on locks). What is still
+// One attachment of the kind the import's destination connection makes, with
+// one transaction of the kind it starts (read-write, snapshot, waiting on
+// locks). What is still
 // open when it goes is rolled back and detached.
 class ArchivioDiretto {
 public:
@@ -29,6 +30,9 @@ public:
         std::string dpb(1, isc_dpb_version1);
         AggiungiTesto(dpb, isc_dpb_user_name, utente);
         AggiungiTesto(dpb, isc_dpb_password, password);
+        // The character set of the import's connections: the engine reads the
+        // statements' texts in it.
+        AggiungiTesto(dpb, isc_dpb_lc_ctype, "UTF8");
         ISC_STATUS_ARRAY stato;
         isc_attach_database(stato, 0, percorso.c_str(), &database, static_cast<short>(dpb.size()),
                             dpb.data());

@@ -1,6 +1,7 @@
 /* Archives of Varesko: the tables, keys, columns and generators that the
    import writes, with some of the columns it leaves to their defaults.
-   Character set NONE: texts are stored as the bytes they arrive as. */
+   Character set NONE: texts are stored as the bytes they arrive as, which Varesko
+   reads as UTF-8. */
 
 CREATE SEQUENCE GEN_TAB_IVA_ID;
 CREATE SEQUENCE GEN_TAB_COND_PAG_ID;
