@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "import/generator_values.h"
 #include "import/narrow_string.h"
 #include "import/transfers.h"
 #include "qvdb/recordset_base.h"
@@ -65,6 +66,7 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
     UseUtf8FileNames();
     ApriConnessione(m_dbOlmero, percorsoOlmero);
     ApriConnessione(m_dbVaresko, percorsoVaresko);
+    const std::vector<ValoreGeneratore> generatori = LeggiGeneratori(*m_dbVaresko);
     if (!PreparaArchiviDestinazione()) {
         // Disconnecting rolls back both transactions; nothing was written.
         m_dbOlmero->Disconnect();
@@ -75,7 +77,7 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
         trasferimento(*m_dbOlmero, *m_dbVaresko);
     // The source was only read; it is committed all the same, first.
     m_dbOlmero->Commit();
-    m_dbVaresko->Commit();
+    CommitDestinazione(*m_dbVaresko, generatori);
     m_dbOlmero->Disconnect();
     m_dbVaresko->Disconnect();
     return EsitoImportazione::Completata;

@@ -4,7 +4,9 @@
 //
 // The run shows no window: it returns its outcome, and the caller tells the
 // user with the two texts below. It has no handler of its own: an exception
-// leaves it with both transactions open and nothing committed.
+// leaves it with both transactions open and nothing committed. Only a failed
+// commit of the destination is answered first: the run rolls it back and puts
+// the destination's generators back (generator_values.h).
 #pragma once
 
 #include <memory>
