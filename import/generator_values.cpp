@@ -44,14 +44,13 @@ int64_t ValoreAttuale(QVDB::DatabaseBase& database, const std::string& nome) {
     return valore;
 }
 
-// Disconnecting rolls back the transaction whose commit failed; the
-// generators are then read as the archive now holds them, and those that
-// differ are put back. daRiportare holds, at any moment, the generators that
-// may still differ from their values before the run.
+// The new transaction replaces the one whose commit failed, which the client
+// library rolls back as its last handle goes. The generators are then read as
+// the archive holds them, and those that differ are put back. daRiportare
+// holds, at any moment, the generators that may still differ from their
+// values before the run.
 void RiportaGeneratori(QVDB::DatabaseBase& destinazione, const std::vector<ValoreGeneratore>& prima,
                        std::vector<ValoreGeneratore>& daRiportare) {
-    destinazione.Disconnect();
-    destinazione.Connect();
     destinazione.BeginTransaction();
     std::vector<ValoreGeneratore> cambiati;
     for (const ValoreGeneratore& generatore : prima)
