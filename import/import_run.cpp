@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "import/generator_values.h"
+#include "import/local_database_name.h"
 #include "import/narrow_string.h"
 #include "import/transfers.h"
 #include "qvdb/recordset_base.h"
@@ -84,7 +85,9 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
 }
 
 void EsecuzioneImportazione::ApriConnessione(Connessione& slot, const wxString& percorso) {
-    slot = QVDB::CreateFirebirdDatabase("", ToNarrowFilePath(percorso), m_impostazioni.DatabaseUser,
+    // Once attached, the engine keeps the file open whatever becomes of the name.
+    const NomeLocaleArchivio archivio(ToNarrowFilePath(percorso));
+    slot = QVDB::CreateFirebirdDatabase("", archivio.Nome(), m_impostazioni.DatabaseUser,
                                         m_impostazioni.DatabasePassword, "");
     slot->Connect();
     slot->BeginTransaction();
