@@ -38,11 +38,16 @@ void AggiungiSpaziatore(wxSizer* sizer) {
 // Keys pressed and clicks made while the run kept the window from responding
 // wait in the queue, and would answer the first window that takes input: the
 // message that tells how the run ended. They are handed out while every
-// window is disabled, and so come to nothing.
+// window is disabled, and so come to nothing. Disabling takes the focus away
+// from the control that had it, which gets it back.
 void ScartaInputInAttesa() {
-    const wxWindowDisabler tutteDisabilitate;
-    if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive())
-        ciclo->YieldFor(wxEVT_CATEGORY_ALL);
+    wxWindow* const focus = wxWindow::FindFocus();
+    {
+        const wxWindowDisabler tutteDisabilitate;
+        if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive())
+            ciclo->YieldFor(wxEVT_CATEGORY_ALL);
+    }
+    if (focus != nullptr) focus->SetFocus();
 }
 
 }  // namespace
