@@ -5,7 +5,9 @@
 // description, after which the program ends with status 3), and both
 // archives are afterwards what they were before: the rows of every table,
 // and the source's bytes except what the engine itself rewrites at each
-// open (pagine_archivio.h).
+// open (pagine_archivio.h). The same holds for a run that a kill or a signal
+// ends, and keys typed while the run keeps the window from responding answer
+// nothing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
