@@ -4,10 +4,12 @@
 #include <wx/log.h>
 
 #include "app/application.h"
+#include "app/fine_su_segnale.h"
 
 wxIMPLEMENT_APP_NO_MAIN(Importa_da_olmero_a_vareskoApp);
 
 int main(int argc, char** argv) {
+    TerminaSuSegnaleDiChiusura();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
     return wxEntry(argc, argv);

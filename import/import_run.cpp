@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "import/generator_values.h"
+#include "import/local_database_name.h"
 #include "import/narrow_string.h"
 #include "import/row_refusals.h"
 #include "import/transfers.h"
@@ -75,9 +77,9 @@ bool TabellaVuota(DatabaseBase& database, const std::string& tabella) {
                         });
 }
 
-void Conferma(DatabaseBase& database, Archive archivio) {
-    WithLocation([&] { return TableLocation(archivio, "", StatementKind::Commit); },
-                 [&] { database.Commit(); });
+template <typename Commit>
+void Conferma(Archive archivio, Commit&& commit) {
+    WithLocation([&] { return TableLocation(archivio, "", StatementKind::Commit); }, commit);
 }
 
 }  // namespace
@@ -91,6 +93,7 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
     UseUtf8FileNames();
     ApriConnessione(m_dbOlmero, percorsoOlmero, Archive::Olmero);
     ApriConnessione(m_dbVaresko, percorsoVaresko, Archive::Varesko);
+    const std::vector<ValoreGeneratore> generatori = LeggiGeneratori(*m_dbVaresko);
     if (!PreparaArchiviDestinazione()) {
         // Disconnecting rolls back both transactions; nothing was written.
         m_dbOlmero->Disconnect();
@@ -104,8 +107,8 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
     // only once every table has told its own.
     if (!resoconto.refusals.Empty()) throw RowRefusalsError(std::move(resoconto.refusals));
     // The source was only read; it is committed all the same, first.
-    Conferma(*m_dbOlmero, Archive::Olmero);
-    Conferma(*m_dbVaresko, Archive::Varesko);
+    Conferma(Archive::Olmero, [&] { m_dbOlmero->Commit(); });
+    Conferma(Archive::Varesko, [&] { CommitDestinazione(*m_dbVaresko, generatori); });
     m_dbOlmero->Disconnect();
     m_dbVaresko->Disconnect();
     m_righeCopiate = std::move(resoconto.copied);
@@ -114,10 +117,14 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
 
 void EsecuzioneImportazione::ApriConnessione(Connessione& slot, const wxString& percorso,
                                              Archive archivio) {
-    slot = QVDB::CreateFirebirdDatabase("", ToNarrowFilePath(percorso), m_impostazioni.DatabaseUser,
-                                        m_impostazioni.DatabasePassword, CharacterSetConnessione);
     WithLocation([&] { return TableLocation(archivio, ""); },
                  [&] {
+                     // Once attached, the engine keeps the file open whatever
+                     // becomes of the name.
+                     const NomeLocaleArchivio nomeLocale(ToNarrowFilePath(percorso));
+                     slot = QVDB::CreateFirebirdDatabase(
+                         "", nomeLocale.Nome(), m_impostazioni.DatabaseUser,
+                         m_impostazioni.DatabasePassword, CharacterSetConnessione);
                      slot->Connect();
                      slot->BeginTransaction();
                  });

@@ -7,7 +7,9 @@
 // leaves it with both transactions open and nothing committed. The
 // exceptions carry the place where they happened (ImportError); a run in
 // which values or rows were refused goes through every table and then ends
-// with RowRefusalsError, which lists them all.
+// with RowRefusalsError, which lists them all. Only a failed
+// commit of the destination is answered first: the run rolls it back and puts
+// the destination's generators back (generator_values.h).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "ui/dlg_importa_dati_olmero.h"
 
 #include <wx/dirdlg.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/sizer.h>
@@ -32,6 +33,21 @@ wxString PercorsoArchivio(wxString cartella, const wxString& nomeFile) {
 
 void AggiungiSpaziatore(wxSizer* sizer) {
     sizer->Add(7, 8, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+// Keys pressed and clicks made while the run kept the window from responding
+// wait in the queue, and would answer the first window that takes input: the
+// message that tells how the run ended. They are handed out while every
+// window is disabled, and so come to nothing. Disabling takes the focus away
+// from the control that had it, which gets it back.
+void ScartaInputInAttesa() {
+    wxWindow* const focus = wxWindow::FindFocus();
+    {
+        const wxWindowDisabler tutteDisabilitate;
+        if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive())
+            ciclo->YieldFor(wxEVT_CATEGORY_ALL);
+    }
+    if (focus != nullptr) focus->SetFocus();
 }
 
 }  // namespace
@@ -159,8 +175,15 @@ void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
     wxBusyCursor clessidra;
     QVImport::EsecuzioneImportazione importazione(m_dbOlmero, m_dbVaresko,
                                                   QVImport::ImpostazioniImportazione::DaAmbiente());
-    if (importazione.Esegui(percorsoOlmero, percorsoVaresko) ==
-        QVImport::EsitoImportazione::Rifiutata) {
+    QVImport::EsitoImportazione esito;
+    try {
+        esito = importazione.Esegui(percorsoOlmero, percorsoVaresko);
+    } catch (...) {
+        ScartaInputInAttesa();  // before the error window
+        throw;
+    }
+    ScartaInputInAttesa();
+    if (esito == QVImport::EsitoImportazione::Rifiutata) {
         MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);
         return;
     }

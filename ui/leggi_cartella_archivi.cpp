@@ -6,6 +6,7 @@
 #include <wx/msw/regconf.h>
 #else
 #include <wx/fileconf.h>
+#include <wx/log.h>
 #endif
 
 #include <memory>
@@ -40,6 +41,10 @@ FileImpostazioni FileImpostazioniProdotto(const wxString& prodotto) {
 }
 
 wxString LeggiPathArchivi(const wxString& prodotto, const FileImpostazioni& file) {
+    // A file the toolkit cannot read, or lines of it that it cannot parse,
+    // count as missing values: its complaints (in English, in a message box
+    // at start-up) are not the user's business.
+    const wxLogNull nessunMessaggio;
     // wxFileConfig writes back on destruction only when something changed;
     // with defaults not recorded and no Write, a read leaves both files (and
     // their absence) as they were.

@@ -5,9 +5,13 @@
 // description, after which the program ends with status 3), and both
 // archives are afterwards what they were before: the rows of every table,
 // and the source's bytes except what the engine itself rewrites at each
-// open (pagine_archivio.h).
+// open (pagine_archivio.h). The same holds for a run that a kill or a signal
+// ends, and keys typed while the run keeps the window from responding answer
+// nothing.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/string.h>
@@ -368,36 +373,147 @@ TEST_P(Guasti, EndWithAClearMessageAndLoseNothing) {
 INSTANTIATE_TEST_SUITE_P(Casi, Guasti, testing::ValuesIn(TuttiICasi()),
                          [](const testing::TestParamInfo<Caso>& info) { return info.param.nome; });
 
-// Killed in the middle of a long import, the program leaves a destination
-// that opens and holds nothing of the run. The run has clearly started once
-// the destination file grows: the engine writes the new rows' pages while
-// the transaction is still open.
-TEST(Interruzione, AProgramKilledInTheMiddleOfTheImportLeavesBothArchivesAsTheyWere) {
-    const ArchivePair archivi("");
-    campione::Quantita quantita = campione::Quantita::Piccola();
-    quantita.movimenti = 20000;
-    campione::RiempiOlmero(archivi.OlmeroPath(), quantita, testsupport::TestUser,
-                           testsupport::TestPassword);
-    const Fotografia olmero = Fotografa(archivi.OlmeroPath(), true);
-    const Fotografia varesko = Fotografa(archivi.VareskoPath(), true);
+// A long import under way in the real program: a source with many journal
+// rows, "Procedi" pressed. The run has clearly started once the destination
+// file grows: the engine writes the new rows' pages while the transaction is
+// still open.
+class ImportazioneLunga {
+public:
+    ImportazioneLunga() : archivi("") {
+        campione::Quantita quantita = campione::Quantita::Piccola();
+        quantita.movimenti = 20000;
+        campione::RiempiOlmero(archivi.OlmeroPath(), quantita, testsupport::TestUser,
+                               testsupport::TestPassword);
+        olmero = Fotografa(archivi.OlmeroPath(), true);
+        varesko = Fotografa(archivi.VareskoPath(), true);
+        programma = Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder());
+        utente = std::make_unique<Utente>(finestre, *programma);
+    }
 
+    // Presses "Procedi" and waits until the run is under way.
+    testing::AssertionResult Avvia() {
+        if (!utente->PremiProcedi()) return testing::AssertionFailure() << "no import dialog";
+        AttendiFinche(
+            [&] {
+                return Cresciuto() || programma->Uscita() ||
+                       finestre.Cerca(programma->Pid(), TitoloApplicazione);
+            },
+            AttesaImportazione);
+        if (finestre.Cerca(programma->Pid(), TitoloApplicazione))
+            return testing::AssertionFailure() << "the run had ended";
+        if (!Cresciuto()) return testing::AssertionFailure() << "the run did not start";
+        return testing::AssertionSuccess();
+    }
+
+    // Both archives hold what they held before the run: rows and generators,
+    // and the source's bytes but for what the engine rewrites.
+    void ComePrima() {
+        EXPECT_EQ("", Differences(*varesko.righe, ReadArchive(archivi.VareskoPath())));
+        EXPECT_EQ("", ModificheOltreIlMotore(olmero.byte, LeggiFile(archivi.OlmeroPath())));
+        EXPECT_EQ("", Differences(*olmero.righe, ReadArchive(archivi.OlmeroPath())));
+    }
+
+    const ArchivePair archivi;
+    Fotografia olmero;
+    Fotografia varesko;
+    FinestreX finestre;
+    std::unique_ptr<Programma> programma;
+    std::unique_ptr<Utente> utente;
+
+private:
+    bool Cresciuto() const {
+        return std::filesystem::file_size(archivi.VareskoPath()) > varesko.byte.size();
+    }
+};
+
+// Killed in the middle of a long import, the program leaves a destination
+// that opens and holds nothing of the run.
+TEST(Interruzione, AProgramKilledInTheMiddleOfTheImportLeavesBothArchivesAsTheyWere) {
+    ImportazioneLunga importazione;
+    ASSERT_TRUE(importazione.Avvia());
+    importazione.programma->Uccidi();
+    importazione.ComePrima();
+}
+
+// SIGTERM (a session that logs out) and SIGINT (Ctrl+C) end the program at
+// once, with nothing committed: when it waits for the user after a refused
+// "Procedi", the engine loaded, and in the middle of an import, which both
+// archives then hold nothing of.
+struct Segnale {
+    const char* nome;
+    int numero;
+};
+
+void PrintTo(const Segnale& segnale, std::ostream* uscita) {
+    *uscita << segnale.nome;
+}
+
+class FineSuSegnale : public testing::TestWithParam<Segnale> {
+protected:
+    // Sends the signal; true when the process has ended by a signal soon after.
+    static bool TerminaCon(Programma& programma, int segnale) {
+        kill(programma.Pid(), segnale);
+        programma.AttendiUscita(std::chrono::seconds(20));
+        return programma.Uscita() == -1;
+    }
+};
+
+TEST_P(FineSuSegnale, EndsTheProgramWaitingAfterARefusal) {
+    const ArchivePair archivi(Casi(), SourceFile("tools/schema/varesko_seed.sql") +
+                                          "INSERT INTO CLI_FOR (ID_CLI_FOR) VALUES (1);");
+    const ArchiveContent olmero = ReadArchive(archivi.OlmeroPath());
+    const ArchiveContent varesko = ReadArchive(archivi.VareskoPath());
     FinestreX finestre;
     const auto programma = Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder());
     Utente utente(finestre, *programma);
     ASSERT_TRUE(utente.PremiProcedi());
-    AttendiFinche(
-        [&] {
-            return std::filesystem::file_size(archivi.VareskoPath()) > varesko.byte.size() ||
-                   programma->Uscita() || finestre.Cerca(programma->Pid(), TitoloApplicazione);
-        },
-        AttesaImportazione);
-    ASSERT_GT(std::filesystem::file_size(archivi.VareskoPath()), varesko.byte.size());
-    ASSERT_FALSE(finestre.Cerca(programma->Pid(), TitoloApplicazione)) << "the run had ended";
-    programma->Uccidi();
+    const Finestra rifiuto = utente.AttendiFinestra(AttesaImportazione);
+    ASSERT_EQ(TipoFinestra::Messaggio, rifiuto.tipo) << utente.Racconta(rifiuto);
+    ASSERT_TRUE(utente.Conferma(rifiuto.id));
+    ASSERT_TRUE(utente.Dialogo());
 
-    EXPECT_EQ("", Differences(*varesko.righe, ReadArchive(archivi.VareskoPath())));
-    EXPECT_EQ("", ModificheOltreIlMotore(olmero.byte, LeggiFile(archivi.OlmeroPath())));
-    EXPECT_EQ("", Differences(*olmero.righe, ReadArchive(archivi.OlmeroPath())));
+    EXPECT_TRUE(TerminaCon(*programma, GetParam().numero));
+    EXPECT_EQ("", Differences(varesko, ReadArchive(archivi.VareskoPath())));
+    EXPECT_EQ("", Differences(olmero, ReadArchive(archivi.OlmeroPath())));
+}
+
+TEST_P(FineSuSegnale, EndsTheProgramInTheMiddleOfAnImportAndLeavesBothArchivesAsTheyWere) {
+    ImportazioneLunga importazione;
+    ASSERT_TRUE(importazione.Avvia());
+
+    EXPECT_TRUE(TerminaCon(*importazione.programma, GetParam().numero));
+    importazione.ComePrima();
+}
+
+INSTANTIATE_TEST_SUITE_P(Segnali, FineSuSegnale,
+                         testing::Values(Segnale{"SIGTERM", SIGTERM}, Segnale{"SIGINT", SIGINT}),
+                         [](const testing::TestParamInfo<Segnale>& info) {
+                             return std::string(info.param.nome);
+                         });
+
+// Keys pressed while the window does not respond (Return and Space, which
+// answer a message box) are not handed to the message that ends the run: it
+// stays until the user answers it.
+TEST(TastiDuranteLImportazione, DoNotAnswerTheMessageThatEndsTheRun) {
+    ImportazioneLunga importazione;
+    ASSERT_TRUE(importazione.Avvia());
+    Programma& programma = *importazione.programma;
+    const auto dialogo = importazione.utente->Dialogo();
+    ASSERT_TRUE(dialogo);
+    ASSERT_TRUE(importazione.finestre.Premi(*dialogo, {"Return", "space", "Return", "space"}));
+    ASSERT_FALSE(importazione.finestre.Cerca(programma.Pid(), TitoloApplicazione))
+        << "the run had ended before the keys";
+
+    const Finestra esito = importazione.utente->AttendiFinestra(AttesaImportazione);
+    ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << importazione.utente->Racconta(esito);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(importazione.finestre.Cerca(programma.Pid(), TitoloApplicazione));
+    EXPECT_FALSE(programma.Uscita());
+    ASSERT_TRUE(importazione.utente->Conferma(esito.id));
+    EXPECT_EQ(UscitaNormale, programma.AttendiUscita());
+    EXPECT_EQ("", Differences(
+                      ExpectedDestination(*importazione.olmero.righe, *importazione.varesko.righe),
+                      ReadArchive(importazione.archivi.VareskoPath())));
 }
 
 }  // namespace

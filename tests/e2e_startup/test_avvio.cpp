@@ -7,7 +7,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e_support/finestre_x.h"
 #include "tests/e2e_support/programma.h"
@@ -127,6 +130,26 @@ TEST(Avvio, TheKeyboardStartsOnProcedi) {
     finestre.Chiudi(*messaggio);
 
     ASSERT_TRUE(AttendiFinestra(finestre, *programma, TitoloDialogo)) << "the dialog closed";
+    finestre.Chiudi(*dialogo);
+    EXPECT_EQ(programma->AttendiUscita(), UscitaNormale);
+}
+
+// Settings that the toolkit cannot read (binary junk in ~/.Varesko) are like
+// settings without the folder: the dialog opens, and nothing else with it.
+TEST(Avvio, AnUnreadableSettingsFileOpensTheDialogAlone) {
+    FinestreX finestre;
+    Installazione installazione(VareskoExe::File);
+    std::mt19937 generatore(16);
+    std::string spazzatura(4096, '\0');
+    for (char& byte : spazzatura) byte = static_cast<char>(generatore());
+    ScriviFile(installazione.radice.File("home/.Varesko"), spazzatura);
+    auto programma = installazione.Avvia(installazione.radice.Path());
+
+    const auto dialogo = AttendiFinestra(finestre, *programma, TitoloDialogo);
+    ASSERT_TRUE(dialogo) << "no import dialog";
+    // The toolkit shows what it logged once the dialog's loop is idle.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(std::vector<std::string>{TitoloDialogo}, finestre.Titoli(programma->Pid()));
     finestre.Chiudi(*dialogo);
     EXPECT_EQ(programma->AttendiUscita(), UscitaNormale);
 }

@@ -95,6 +95,19 @@ std::optional<Window> FinestreX::Cerca(pid_t processo, const std::string& titolo
 }
 
 std::vector<Window> FinestreX::Elenco(pid_t processo, const std::string& titolo) {
+    std::vector<Window> trovate;
+    for (Window finestra : Visibili(processo))
+        if (Titolo(finestra) == titolo) trovate.push_back(finestra);
+    return trovate;
+}
+
+std::vector<std::string> FinestreX::Titoli(pid_t processo) {
+    std::vector<std::string> titoli;
+    for (Window finestra : Visibili(processo)) titoli.push_back(Titolo(finestra));
+    return titoli;
+}
+
+std::vector<Window> FinestreX::Visibili(pid_t processo) {
     Window radice = 0, genitore = 0;
     Window* figli = nullptr;
     unsigned int quanti = 0;
@@ -109,8 +122,7 @@ std::vector<Window> FinestreX::Elenco(pid_t processo, const std::string& titolo)
             attributi.map_state != IsViewable) {
             continue;
         }
-        if (Processo(figli[i]) == processo && Titolo(figli[i]) == titolo)
-            trovate.push_back(figli[i]);
+        if (Processo(figli[i]) == processo) trovate.push_back(figli[i]);
     }
     return trovate;
 }

@@ -22,6 +22,8 @@ public:
     std::optional<Window> Cerca(pid_t processo, const std::string& titolo);
     // Every one of them, bottom of the stack first.
     std::vector<Window> Elenco(pid_t processo, const std::string& titolo);
+    // The titles of all the visible top-level windows of the process.
+    std::vector<std::string> Titoli(pid_t processo);
 
     // What the title bar's close box does: asks the window to close.
     void Chiudi(Window finestra);
@@ -39,6 +41,7 @@ public:
     std::optional<std::string> Appunti(std::chrono::milliseconds attesa);
 
 private:
+    std::vector<Window> Visibili(pid_t processo);
     std::string Titolo(Window finestra);
     std::optional<pid_t> Processo(Window finestra);
 

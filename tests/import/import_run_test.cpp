@@ -1,6 +1,7 @@
 // The import run on real archives: what it makes of the destination, when it
 // refuses, and what a failure leaves behind.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -91,6 +92,36 @@ INSTANTIATE_TEST_SUITE_P(
                                                           testsupport::TestPassword);
                                }}),
     [](const testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
+
+// A ':' in a folder name does not send the engine looking for a server, and
+// the name by which such an archive is opened leaves nothing behind. (The
+// archives are made and read under a folder name without ':', which the
+// engine's tools need as well.)
+TEST(FolderName, WithAColonOpensAsALocalFileAndLeavesNothingBeside) {
+    namespace fs = std::filesystem;
+    const ArchivePair archives(SourceFile("tests/import/olmero_casi.sql"));
+    const ArchiveContent source = ReadArchive(archives.OlmeroPath());
+    const ArchiveContent before = ReadArchive(archives.VareskoPath());
+    const fs::path folder = fs::u8path(archives.OlmeroFolder()).parent_path();
+    const fs::path withColon = folder.parent_path() / "backup 2023-10-01 10:30";
+    fs::rename(folder, withColon);
+    Connessione dbOlmero, dbVaresko;
+    QVImport::EsecuzioneImportazione run(dbOlmero, dbVaresko,
+                                         QVImport::ImpostazioniImportazione::DaAmbiente());
+
+    EXPECT_EQ(EsitoImportazione::Completata,
+              run.Esegui(wxString::FromUTF8((withColon / "Olmero" / "Olmero.fdb").u8string()),
+                         wxString::FromUTF8((withColon / "Varesko" / "Varesko.fdb").u8string())));
+
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(folder.parent_path()))
+        beside.push_back(entry.path().filename().u8string());
+    EXPECT_EQ(std::vector<std::string>{withColon.filename().u8string()}, beside);
+    fs::rename(withColon, folder);
+    EXPECT_EQ(
+        "", Differences(ExpectedDestination(source, before), ReadArchive(archives.VareskoPath())));
+    EXPECT_EQ("", Differences(source, ReadArchive(archives.OlmeroPath())));
+}
 
 struct RefusalCase {
     const char* name;

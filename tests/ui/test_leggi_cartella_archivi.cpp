@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include <wx/log.h>
+
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/ambiente.h"
 #include "ui/leggi_cartella_archivi.h"
@@ -70,6 +72,59 @@ TEST(LeggiCartellaArchivi, ReadsPerUserFirstThenMachineWideAndWritesNothing) {
         const auto prima = Contenuto(cartella.Path());
 
         EXPECT_EQ(LeggiPathArchivi("Olmero", file), wxString::FromUTF8(caso.atteso));
+        EXPECT_EQ(Contenuto(cartella.Path()), prima);
+    }
+}
+
+// Counts what the toolkit logs while it lives; logs nothing itself.
+class RegistroContato : public wxLog {
+public:
+    RegistroContato() : precedente(wxLog::SetActiveTarget(this)) {}
+    ~RegistroContato() override { wxLog::SetActiveTarget(precedente); }
+    int messaggi = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++messaggi; }
+
+private:
+    wxLog* precedente;
+};
+
+// A per-user file that the toolkit cannot read counts as one without the
+// value, and the toolkit shows and logs nothing about it.
+TEST(LeggiCartellaArchivi, AnUnreadablePerUserFileIsLikeOneWithoutTheValue) {
+    const char bytes[] =
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[\x01\x02=\x80\n\x00]\xc3(\n"
+        "\x9c\xe1\n[Personalizzazione/Generale\nPath archivi\n\xf0\x28\x8c\x28";
+    const std::string spazzatura(bytes, sizeof bytes - 1);
+    struct Caso {
+        const char* descrizione;
+        bool cartella;         // a folder where the per-user file should be
+        const char* macchina;  // nullptr: no machine-wide file
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"binary junk", false, nullptr, ""},
+        {"binary junk, value in the machine-wide file", false,
+         "[Personalizzazione/Generale]\nPath archivi=/dati/macchina\n", "/dati/macchina"},
+        {"a folder, value in the machine-wide file", true,
+         "[Personalizzazione/Generale]\nPath archivi=/dati/macchina\n", "/dati/macchina"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        testsupport::ScratchFolder cartella;
+        const FileImpostazioni file{cartella.File(".Olmero"), cartella.File("Olmero.conf")};
+        if (caso.cartella)
+            std::filesystem::create_directory(file.utente.ToStdString());
+        else
+            ScriviFile(file.utente.ToStdString(), spazzatura);
+        if (caso.macchina) ScriviFile(file.macchina.ToStdString(), caso.macchina);
+        const auto prima = Contenuto(cartella.Path());
+        RegistroContato registro;
+
+        EXPECT_EQ(LeggiPathArchivi("Olmero", file), wxString::FromUTF8(caso.atteso));
+        wxLog::FlushActive();
+        EXPECT_EQ(0, registro.messaggi);
         EXPECT_EQ(Contenuto(cartella.Path()), prima);
     }
 }

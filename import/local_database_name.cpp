@@ -1,0 +1,88 @@
+#include "import/local_database_name.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+#endif
+
+namespace QVImport {
+
+#ifdef _WIN32
+
+// A Windows path has no colon but the drive letter's, which the engine reads
+// as a drive.
+NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso) : nome(percorso) {}
+
+NomeLocaleArchivio::~NomeLocaleArchivio() = default;
+
+#else
+
+namespace {
+
+// The full path with links resolved, as the engine itself resolves it; a
+// relative path is taken from the working directory, as the file test took
+// it. The path as given when it cannot be resolved: the engine reports why.
+std::string PercorsoReale(const std::string& percorso) {
+    const std::unique_ptr<char, decltype(&std::free)> reale(realpath(percorso.c_str(), nullptr),
+                                                            &std::free);
+    return reale ? std::string(reale.get()) : percorso;
+}
+
+std::string SenzaDuePunti(std::string testo) {
+    for (char& carattere : testo)
+        if (carattere == ':') carattere = '_';
+    return testo;
+}
+
+}  // namespace
+
+NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso)
+    : nome(PercorsoReale(percorso)) {
+    const std::string::size_type duePunti = nome.find(':');
+    // A path that could not be resolved is left to the engine, which says why.
+    if (duePunti == std::string::npos || nome[0] != '/') return;
+    // The folders above the first name that holds ':', nearest first; ""
+    // stands for the root.
+    for (std::string cartella = nome.substr(0, nome.rfind('/', duePunti));;
+         cartella.erase(cartella.rfind('/'))) {
+        if (CollegaIn(cartella)) return;
+        if (cartella.empty()) break;
+    }
+    throw std::runtime_error(
+        "Impossibile aprire l'archivio " + percorso +
+        ": il motore di Firebird legge un percorso che contiene ':' come l'indirizzo di un "
+        "server, e in nessuna cartella dello stesso disco senza ':' nel percorso e' stato "
+        "possibile dare all'archivio un secondo nome.");
+}
+
+NomeLocaleArchivio::~NomeLocaleArchivio() {
+    if (cartellaCollegamento.empty()) return;
+    unlink(nome.c_str());
+    rmdir(cartellaCollegamento.c_str());
+}
+
+// False when the folder takes no new folder or the second name (not
+// writable, another file system).
+bool NomeLocaleArchivio::CollegaIn(const std::string& cartella) {
+    const std::string modello = cartella + "/.importazione-XXXXXX";
+    std::vector<char> nuova(modello.begin(), modello.end());
+    nuova.push_back('\0');
+    if (mkdtemp(nuova.data()) == nullptr) return false;
+    const std::string secondoNome =
+        std::string(nuova.data()) + "/" + SenzaDuePunti(nome.substr(nome.rfind('/') + 1));
+    if (link(nome.c_str(), secondoNome.c_str()) != 0) {
+        rmdir(nuova.data());
+        return false;
+    }
+    cartellaCollegamento = nuova.data();
+    nome = secondoNome;
+    return true;
+}
+
+#endif
+
+}  // namespace QVImport
