@@ -7,8 +7,29 @@
 
 wxIMPLEMENT_APP_NO_MAIN(Importa_da_olmero_a_vareskoApp);
 
-int main(int argc, char** argv) {
+namespace {
+
+// Assertions off, debug and trace messages dropped.
+void PreparaToolkit() {
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
+}
+
+}  // namespace
+
+#ifdef __WXMSW__
+
+// The toolkit reads the command line from the system.
+int WINAPI WinMain(HINSTANCE istanza, HINSTANCE istanzaPrecedente, LPSTR, int comandoMostra) {
+    PreparaToolkit();
+    return wxEntry(istanza, istanzaPrecedente, nullptr, comandoMostra);
+}
+
+#else
+
+int main(int argc, char** argv) {
+    PreparaToolkit();
     return wxEntry(argc, argv);
 }
+
+#endif

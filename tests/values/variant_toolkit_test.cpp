@@ -14,6 +14,14 @@ using QVDB::Variant;
 
 namespace {
 
+#ifdef _WIN32
+// The Windows C library knows no IANA zone names: there every test runs in
+// the machine's own zone.
+class TimeZoneSetting {
+public:
+    explicit TimeZoneSetting(const char*) {}
+};
+#else
 // Sets the process time zone for the life of the object.
 class TimeZoneSetting {
 public:
@@ -37,6 +45,7 @@ private:
     std::string saved;
     bool hadZone = false;
 };
+#endif
 
 Variant TimestampVariant(const Timestamp& stamp) {
     Variant value;
