@@ -27,12 +27,5 @@ function(qv_add_test name)
     list(APPEND env "NO_AT_BRIDGE=1"
          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/display_leaks.supp")
   endif()
-  if(CMAKE_CROSSCOMPILING)
-    # Under wine (the toolchain's emulator), in a Windows installation of the
-    # build folder's own, without wine's debug output and without the .NET
-    # and HTML engines that a new installation would offer to download.
-    list(APPEND env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine" "WINEDEBUG=-all"
-         "WINEDLLOVERRIDES=mscoree,mshtml=")
-  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

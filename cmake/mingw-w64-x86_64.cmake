@@ -1,6 +1,6 @@
 # Cross-builds the program and its tests for 64-bit Windows with Debian's
 # MinGW-w64 compilers (posix thread model: GCC 12's win32 model lacks
-# std::thread and std::mutex), and runs the test programs under wine.
+# std::thread and std::mutex).
 #
 # QV_MSW_PREFIXES: the install folders of the libraries built for Windows
 # (printed by tools/build_windows_deps.sh), searched before MinGW's own.
@@ -27,9 +27,6 @@ foreach(prefix IN LISTS QV_MSW_PREFIXES)
 endforeach()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${qv_link_flags}")
 
-# CTest runs the test programs through Debian's 64-bit wine loader, which
-# lies in wine's library folder rather than on PATH.
-find_program(QV_WINE NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(QV_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QV_WINE})
-endif()
+# CTest runs the test programs under wine, in a Windows installation of the
+# build folder's own (tools/wine.sh makes it when it is missing).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine.sh ${CMAKE_BINARY_DIR}/wine)
