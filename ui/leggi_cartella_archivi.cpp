@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 
 #ifdef __WXMSW__
+#include <wx/config.h>
 #include <wx/log.h>
 #include <wx/msw/registry.h>
 #else
