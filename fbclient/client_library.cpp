@@ -25,8 +25,8 @@ LibraryHandle OpenLibrary(const char* library) {
 }
 
 void* FindFunction(LibraryHandle handle, const char* name) {
-    // Through the generic function pointer type, which the compiler accepts
-    // as a cast between function pointer types.
+    // FARPROC passes through the generic function pointer type, the one cast
+    // between function pointer types that the compiler takes without warning.
     return reinterpret_cast<void*>(reinterpret_cast<void (*)()>(GetProcAddress(handle, name)));
 }
 
