@@ -6,12 +6,29 @@
 #   build/sample/archivi/   the archive folders that the settings propose
 # The program runs with HOME pointing at build/sample/home, so the user's own
 # settings are never read or touched.
+#
+# ./run.sh --windows builds the Windows program (build/msw/) and starts it
+# under wine on the same installation, with the two products' registry
+# values set in a Windows installation (wine prefix) of its own,
+# build/sample/wine. Debian has no Firebird client for Windows: "Procedi"
+# then tells that fbclient.dll is missing, unless one is put beside the
+# program.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+windows=false
+[ "${1:-}" = "--windows" ] && windows=true
+
 ./tools/install_deps.sh
 cmake -S . -B build
-cmake --build build -j"$(nproc)"
+if $windows; then
+  # The Linux build is needed only for the tool that makes the sample archives.
+  cmake --build build -j"$(nproc)" --target genera_archivi_campione
+  ./tools/configure_windows.sh
+  cmake --build build/msw -j"$(nproc)" --target importa_da_olmero_a_varesko
+else
+  cmake --build build -j"$(nproc)"
+fi
 
 sample="$PWD/build/sample"
 
@@ -20,7 +37,11 @@ sample="$PWD/build/sample"
 prepara_cartella_varesko() {
   mkdir -p "$sample/Varesko"
   : >"$sample/Varesko/Varesko.exe"
-  cp build/importa_da_olmero_a_varesko "$sample/Varesko/"
+  if $windows; then
+    cp build/msw/importa_da_olmero_a_varesko.exe "$sample/Varesko/"
+  else
+    cp build/importa_da_olmero_a_varesko "$sample/Varesko/"
+  fi
 }
 
 # A full Olmero and a new Varesko, made once, so that the first start can run
@@ -42,9 +63,24 @@ prepara_impostazioni() {
   done
 }
 
+# The same folders in the registry, as wine's drive Z: shows the file system.
+prepara_registro() {
+  local prodotto
+  for prodotto in Olmero Varesko; do
+    local cartella="Z:${sample//\//\\}\\archivi\\$prodotto"
+    ./tools/wine.sh "$sample/wine" reg add \
+      "HKCU\\Software\\Quorvel\\$prodotto\\Personalizzazione\\Generale" \
+      /v "Path archivi" /t REG_SZ /d "$cartella" /f >/dev/null
+  done
+}
+
 prepara_cartella_varesko
 prepara_archivi_campione
-prepara_impostazioni
+if $windows; then
+  prepara_registro
+else
+  prepara_impostazioni
+fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: start ./run.sh from a desktop session (or under xvfb-run)." >&2
@@ -54,6 +90,10 @@ fi
 # The program ends with -1 (255) after a refused start, a closed dialog or a
 # finished import, and with 3 after an error shown in its error window.
 status=0
-HOME="$sample/home" "$sample/Varesko/importa_da_olmero_a_varesko" || status=$?
+if $windows; then
+  ./tools/wine.sh "$sample/wine" "$sample/Varesko/importa_da_olmero_a_varesko.exe" || status=$?
+else
+  HOME="$sample/home" "$sample/Varesko/importa_da_olmero_a_varesko" || status=$?
+fi
 [ "$status" -eq 255 ] && status=0
 exit "$status"

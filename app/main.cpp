@@ -8,9 +8,31 @@
 
 wxIMPLEMENT_APP_NO_MAIN(Importa_da_olmero_a_vareskoApp);
 
-int main(int argc, char** argv) {
+namespace {
+
+// The closing signals first, so that they end the program whatever library
+// comes later; then assertions off, debug and trace messages dropped.
+void PreparaProgramma() {
     TerminaSuSegnaleDiChiusura();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
+}
+
+}  // namespace
+
+#ifdef __WXMSW__
+
+// The toolkit reads the command line from the system.
+int WINAPI WinMain(HINSTANCE istanza, HINSTANCE istanzaPrecedente, LPSTR, int comandoMostra) {
+    PreparaProgramma();
+    return wxEntry(istanza, istanzaPrecedente, nullptr, comandoMostra);
+}
+
+#else
+
+int main(int argc, char** argv) {
+    PreparaProgramma();
     return wxEntry(argc, argv);
 }
+
+#endif

@@ -32,6 +32,9 @@ void DatabaseImpl::Connect() {
     if (Connected()) throw LogicException(origin, "The database is already connected");
     ParameterBlock dpb(origin);
     dpb.AddTag(isc_dpb_version1);
+#ifdef _WIN32
+    dpb.AddString(isc_dpb_utf8_filename, std::string());  // the path is UTF-8
+#endif
     dpb.AddString(isc_dpb_user_name, user);
     dpb.AddString(isc_dpb_password, password);
     if (!role.empty()) dpb.AddString(isc_dpb_sql_role_name, role);

@@ -244,6 +244,9 @@ public:
 // ---------------------------------------------------------------------------
 // Factories
 
+// database: the file path, in UTF-8 on Windows (the client library is told
+// so: the ANSI code page cannot hold every folder name), in the file
+// system's own bytes elsewhere.
 Database DatabaseFactory(const std::string& server, const std::string& database,
                          const std::string& user, const std::string& password,
                          const std::string& role, const std::string& charset,

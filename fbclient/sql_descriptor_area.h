@@ -3,7 +3,7 @@
 // exchanges them.
 #pragma once
 
-#include <ibase.h>
+#include "fbclient/client_library.h"
 
 #include <cstddef>
 #include <memory>

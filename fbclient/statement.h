@@ -74,7 +74,7 @@ private:
         int columns = -1;
         int parameters = -1;
     };
-    using DescribeFunction = decltype(&isc_dsql_describe);  // or isc_dsql_describe_bind
+    using DescribeFunction = decltype(&::isc_dsql_describe);  // or isc_dsql_describe_bind
 
     static PreparedShape ReadShape(const char* answer, std::size_t size);
     void DescribeColumns(int count, const char* origin);

@@ -2,7 +2,7 @@
 // SQLException.
 #pragma once
 
-#include <ibase.h>
+#include "fbclient/client_library.h"
 
 namespace IBPP {
 

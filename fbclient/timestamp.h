@@ -1,7 +1,7 @@
 // Conversions between Timestamp and the engine's date and time encodings.
 #pragma once
 
-#include <ibase.h>
+#include "fbclient/client_library.h"
 
 #include <cstdint>
 

@@ -26,11 +26,7 @@ std::string ToNarrowString(const wxString& text) {
 }
 
 std::string ToNarrowFilePath(const wxString& path) {
-#ifdef __WXMSW__
-    return Convert(path, wxConvLibc);
-#else
     return Convert(path, wxConvUTF8);
-#endif
 }
 
 void UseUtf8FileNames() {

@@ -11,9 +11,10 @@ namespace QVImport {
 // statement texts. A text that the conversion cannot represent gives "".
 std::string ToNarrowString(const wxString& text);
 
-// A database file path in the encoding of file names: the ANSI code page on
-// Windows, UTF-8 elsewhere whatever the locale, so that a folder such as
-// "città d'arte" opens also when no locale is set.
+// A database file path in UTF-8 whatever the locale, so that a folder such as
+// "città d'arte" opens also when no locale is set. On Windows the client
+// interface tells the client library that its paths are UTF-8, so a folder
+// with characters outside the ANSI code page opens too.
 std::string ToNarrowFilePath(const wxString& path);
 
 // The engine converts database file names between UTF-8 and the character

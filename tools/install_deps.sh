@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds and tests with.
+# Installs the Debian packages the project builds and tests with; with
+# --windows also those of the Windows cross build (tools/build_windows_deps.sh
+# builds the libraries that Debian does not package for Windows).
 # Idempotent and quiet when everything is already there; uses sudo when not root.
 set -euo pipefail
 
@@ -10,6 +12,13 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils libx11-dev
 )
+if [ "${1:-}" = "--windows" ]; then
+  # The posix thread model: GCC 12's win32 model lacks std::thread and
+  # std::mutex. dpkg-dev unpacks the source packages, googletest has the
+  # sources of GoogleTest.
+  PACKAGES+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 libz-mingw-w64-dev
+    dpkg-dev googletest)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/datetime.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -79,21 +80,40 @@ void CDlgMostraErrore::OnInitDialog(wxInitDialogEvent& event) {
     event.Skip();
 }
 
+namespace {
+
+// Puts the text on the clipboard, to stay there after the program has ended;
+// false when the clipboard is busy. GTK tells so when the clipboard is
+// opened, Windows only when it is handed the data (its Open always succeeds).
+bool MettiNegliAppunti(const wxString& testo) {
+    if (!wxTheClipboard->Open()) return false;
+    auto* dati = new wxTextDataObject(testo);
+    bool accettati;
+    {
+        wxLogNull senzaAvvisiDelToolkit;  // the caller tells the user
+        accettati = wxTheClipboard->SetData(dati);
+    }
+    wxTheClipboard->Close();
+#ifdef __WXMSW__
+    if (!accettati) delete dati;  // refused data stay the caller's there; GTK keeps them
+#endif
+    if (accettati) wxTheClipboard->Flush();
+    return accettati;
+}
+
+}  // namespace
+
 // The header line carries the title and the moment of the copy, so that a
 // pasted report says where and when it came from.
 void CDlgMostraErrore::OnCopia(wxCommandEvent&) {
     const wxString testo = TitoloApplicazione + " - " + TestoTradotto("MESSAGGIO DI ERRORE") +
                            " - " + wxDateTime::Now().Format("%x") + " " +
                            wxDateTime::Now().Format("%X") + "\n" + DescrizioneDaCopiare();
-    if (!wxTheClipboard->Open()) {
+    if (!MettiNegliAppunti(testo)) {
         MostraMessaggioErrore(
             TestoTradotto("Impossibile copiare il messaggio di errore negli Appunti"));
         return;
     }
-    wxTheClipboard->SetData(new wxTextDataObject(testo));
-    wxTheClipboard->Close();
-    // Leaves the text on the clipboard after the program has ended.
-    wxTheClipboard->Flush();
     MostraMessaggioInfo(TestoTradotto("Il messaggio di errore e' stato copiato negli Appunti"));
 }
 

@@ -3,13 +3,13 @@
 #include <wx/textctrl.h>
 
 #ifdef __WXMSW__
-#include <wx/msw/regconf.h>
+#include <wx/config.h>
+#include <wx/log.h>
+#include <wx/msw/registry.h>
 #else
 #include <wx/fileconf.h>
 #include <wx/log.h>
 #endif
-
-#include <memory>
 
 namespace {
 
@@ -17,21 +17,49 @@ const char* const Produttore = "Quorvel";
 const char* const GruppoImpostazioni = "/Personalizzazione/Generale";
 const char* const ChiaveCartella = "Path archivi";
 
+#ifndef __WXMSW__
 // Reads the one value; the configuration object is never asked to write.
 wxString LeggiValore(wxConfigBase& impostazioni) {
     impostazioni.SetPath(GruppoImpostazioni);
     return impostazioni.Read(ChiaveCartella, wxString());
 }
+#endif
 
 }  // namespace
 
 #ifdef __WXMSW__
 
+namespace {
+
+// The value, environment references expanded as the toolkit's configuration
+// does, when the key under root holds it. The key is opened for reading only:
+// wxRegConfig would create the product's per-user key, and the settings of
+// another product are not this program's to create. The 32-bit view is the
+// one the products keep their settings in, read also by a 64-bit build.
+bool LeggiDalRegistro(wxRegKey::StdKey radice, const wxString& prodotto, wxString& valore) {
+    wxString percorso = wxString("Software\\") + Produttore + "\\" + prodotto + GruppoImpostazioni;
+    percorso.Replace("/", "\\");
+    wxRegKey chiave(radice, percorso, wxRegKey::WOW64ViewMode_32);
+    wxLogNull senzaAvvisi;  // a missing key or value is an empty field, not an error
+    if (!chiave.Exists() || !chiave.Open(wxRegKey::Read) || !chiave.HasValue(ChiaveCartella))
+        return false;
+    if (!chiave.QueryValue(ChiaveCartella, valore)) return false;
+    valore = wxExpandEnvVars(valore);
+    return true;
+}
+
+}  // namespace
+
 // HKEY_CURRENT_USER\Software\Quorvel\<product>\..., then HKEY_LOCAL_MACHINE.
+wxString LeggiPathArchivi(const wxString& prodotto) {
+    wxString valore;
+    if (LeggiDalRegistro(wxRegKey::HKCU, prodotto, valore)) return valore;
+    if (LeggiDalRegistro(wxRegKey::HKLM, prodotto, valore)) return valore;
+    return wxString();
+}
+
 void LeggiCartellaArchivi(const wxString& prodotto, wxTextCtrl* campo) {
-    auto impostazioni = std::make_unique<wxRegConfig>(prodotto, Produttore, wxString(), wxString(),
-                                                      wxCONFIG_USE_GLOBAL_FILE);
-    campo->SetValue(LeggiValore(*impostazioni));
+    campo->SetValue(LeggiPathArchivi(prodotto));
 }
 
 #else

@@ -10,7 +10,11 @@ class wxTextCtrl;
 // field; an empty text when the settings do not hold it.
 void LeggiCartellaArchivi(const wxString& prodotto, wxTextCtrl* campo);
 
-#ifndef __WXMSW__
+#ifdef __WXMSW__
+// "Path archivi" from the registry, per-user key first, environment
+// references expanded; nothing is written or created there.
+wxString LeggiPathArchivi(const wxString& prodotto);
+#else
 // Where the settings live outside Windows: the per-user file first
 // (~/.Olmero), then the machine-wide one (/etc/Olmero.conf).
 struct FileImpostazioni {

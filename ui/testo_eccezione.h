@@ -3,9 +3,11 @@
 
 #include <wx/string.h>
 
-// Converts with the toolkit's current conversion (the C library's, that is
-// the locale's charset). Bytes that the locale cannot decode would make that
-// conversion give an empty string, so the text is then read as UTF-8, and
-// failing that as Latin-1, which decodes any bytes: a non-empty text never
+// Reads the text as UTF-8 when it is valid UTF-8: the database layer and the
+// engine write their messages so, and a code page that decodes every byte
+// (the ANSI code page on Windows) would show "città" as "cittÃ ". Any other
+// text goes through the toolkit's current conversion (the C library's, that
+// is the locale's charset or the ANSI code page), and when that cannot decode
+// it either, through Latin-1, which decodes any bytes: a non-empty text never
 // becomes an empty one.
 wxString TestoEccezione(const char* testo);

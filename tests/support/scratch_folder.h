@@ -2,6 +2,7 @@
 // goes out of scope.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace testsupport {
@@ -14,8 +15,10 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::string& Path() const { return path; }
-    // Path of a file or folder inside this one.
-    std::string File(const std::string& name) const { return path + "/" + name; }
+    // Path of a file or folder inside this one, with the platform's separator.
+    std::string File(const std::string& name) const {
+        return (std::filesystem::path(path) / name).string();
+    }
 
 private:
     std::string path;

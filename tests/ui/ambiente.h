@@ -2,24 +2,28 @@
 // the files it prepares.
 #pragma once
 
-#include <cstdlib>
+#include <wx/utils.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
 // Sets an environment variable and restores its previous state on scope exit.
+// Through the toolkit, which on Windows updates the C library's copy of the
+// environment as well as the system's.
 class VariabileAmbiente {
 public:
     VariabileAmbiente(const char* nome, const std::string& valore) : nome(nome) {
-        if (const char* prima = std::getenv(nome)) precedente = prima;
-        setenv(nome, valore.c_str(), 1);
+        wxString prima;
+        if (wxGetEnv(nome, &prima)) precedente = prima;
+        wxSetEnv(nome, wxString::FromUTF8(valore));
     }
     ~VariabileAmbiente() {
         if (precedente) {
-            setenv(nome, precedente->c_str(), 1);
+            wxSetEnv(nome, *precedente);
         } else {
-            unsetenv(nome);
+            wxUnsetEnv(nome);
         }
     }
     VariabileAmbiente(const VariabileAmbiente&) = delete;
@@ -27,7 +31,7 @@ public:
 
 private:
     const char* nome;
-    std::optional<std::string> precedente;
+    std::optional<wxString> precedente;
 };
 
 // Changes the working directory and goes back on scope exit.

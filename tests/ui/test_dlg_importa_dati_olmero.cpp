@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -9,11 +8,18 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/ambiente.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/dlg_importa_dati_olmero.h"
+
+#ifdef __WXMSW__
+#include "tests/ui/registro_di_prova.h"
+#else
+#include <dlfcn.h>
+
+#include "tests/support/database_template.h"
+#endif
 
 namespace {
 
@@ -21,8 +27,9 @@ const int IdSfogliaOlmero = 10002;
 const int IdSfogliaVaresko = 10003;
 const int IdProcedi = 10004;
 
-// A dialog created as the application creates it, with HOME pointing at a
-// folder of the test so that the user's own settings play no part.
+// A dialog created as the application creates it, with settings of the test
+// alone: HOME pointing at a folder of the test, or on Windows the products'
+// registry keys made by the test and removed after it.
 class DialogoImportazione : public testing::Test {
 protected:
     void SetUp() override { CreaDialogo(); }
@@ -41,8 +48,22 @@ protected:
         dialogo->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
     }
 
+    // The folder that the product's per-user settings propose.
+    void ProponiCartella(const char* prodotto, const wxString& cartella) {
+#ifdef __WXMSW__
+        registro.Scrivi(wxRegKey::HKCU, prodotto, cartella);
+#else
+        ScriviFile(casa.File(std::string(".") + prodotto),
+                   "[Personalizzazione/Generale]\nPath archivi=" + cartella.ToStdString() + "\n");
+#endif
+    }
+
+#ifdef __WXMSW__
+    RegistroDiProva registro;
+#else
     testsupport::ScratchFolder casa;
     VariabileAmbiente home{"HOME", casa.Path()};
+#endif
     CDlgImportadatiOlmero* dialogo = nullptr;
 };
 
@@ -84,8 +105,8 @@ TEST_F(DialogoImportazione, ProposesTheFoldersOfEachProductsSettings) {
     EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), "");
     EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), "");
 
-    ScriviFile(casa.File(".Olmero"), "[Personalizzazione/Generale]\nPath archivi=/dati/olmero\n");
-    ScriviFile(casa.File(".Varesko"), "[Personalizzazione/Generale]\nPath archivi=/dati/varesko\n");
+    ProponiCartella("Olmero", "/dati/olmero");
+    ProponiCartella("Varesko", "/dati/varesko");
     CreaDialogo();
     EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), "/dati/olmero");
     EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), "/dati/varesko");
@@ -184,12 +205,21 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         std::filesystem::create_directories(radice.File(nome));
         return radice.File(nome);
     };
+#ifdef __WXMSW__
+    // The Windows build has no engine: files of the archives' names, and no
+    // case that gets past both checks to the import run.
+    const auto archivio = [](const std::string& percorso) { ScriviFile(percorso, ""); };
+#else
     // When both checks pass the import run starts: archives that hold a
     // customer make it stop at once with its refusal, which shows that it ran.
     testsupport::DatabaseTemplate archivioConUnCliente(
         "CREATE TABLE CLI_FOR (ID_CLI_FOR INTEGER); INSERT INTO CLI_FOR VALUES (1);");
-    archivioConUnCliente.CopyTo(cartella("olmero") + "/Olmero.fdb");
-    archivioConUnCliente.CopyTo(cartella("varesko") + "/Varesko.fdb");
+    const auto archivio = [&](const std::string& percorso) {
+        archivioConUnCliente.CopyTo(percorso);
+    };
+#endif
+    archivio(cartella("olmero") + "/Olmero.fdb");
+    archivio(cartella("varesko") + "/Varesko.fdb");
     cartella("vuota");
     cartella("nomi di cartella/Olmero.fdb");
     cartella("nomi di cartella/Varesko.fdb");
@@ -204,7 +234,7 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
     const char* const vareskoVuoto =
         "E' necessario specificare la cartella contenente gli archivi di Varesko";
     const char* const vareskoAssente = "Archivi di Varesko non trovati nella cartella specificata";
-    const char* const importazioneRifiutata =
+    [[maybe_unused]] const char* const importazioneRifiutata =
         "Impossibile procedere con l'importazione: gli archivi di Varesko non sono vuoti.";
     struct Caso {
         std::string olmero;
@@ -215,18 +245,21 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         {"", "", olmeroVuoto},
         {"", varesko, olmeroVuoto},
         {vuota, "", olmeroAssente},
-        {olmero + " ", varesko, olmeroAssente},
         {nomiDiCartella, varesko, olmeroAssente},
         {" ", varesko, olmeroAssente},
         {olmero, "", vareskoVuoto},
         {olmero + "/", "", vareskoVuoto},
         {olmero, vuota, vareskoAssente},
-        {olmero, varesko + " ", vareskoAssente},
         {olmero, nomiDiCartella, vareskoAssente},
+        {"olmero", "vuota", vareskoAssente},  // relative to the working directory
+#ifndef __WXMSW__
+        // Windows drops the blanks that end a folder name, and finds the file.
+        {olmero + " ", varesko, olmeroAssente},
+        {olmero, varesko + " ", vareskoAssente},
         {olmero, varesko, importazioneRifiutata},
         {olmero + "/", varesko + "/", importazioneRifiutata},
-        {"olmero", "varesko", importazioneRifiutata},  // relative to the working directory
-        {"olmero", "vuota", vareskoAssente},
+        {"olmero", "varesko", importazioneRifiutata},
+#endif
     };
     CartellaDiLavoro lavoro(radice.Path());
     for (const Caso& caso : casi) {

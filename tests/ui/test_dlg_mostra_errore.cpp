@@ -10,6 +10,13 @@
 #include <memory>
 #include <set>
 
+#ifdef __WXMSW__
+#include <future>
+#include <thread>
+
+#include <wx/msw/wrapwin.h>
+#endif
+
 #include "app/messages.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/dlg_mostra_errore.h"
@@ -121,19 +128,64 @@ TEST_F(FinestraErrore, CopiaPutsAHeaderLineAndTheCurrentDescriptionOnTheClipboar
     }
 }
 
+#ifdef __WXMSW__
+// Holds the clipboard open from another thread, as another program would:
+// Windows lets only the thread that opened the clipboard use it.
+class AppuntiOccupati {
+public:
+    AppuntiOccupati() {
+        std::promise<bool> aperti;
+        std::future<bool> esito = aperti.get_future();
+        filo = std::thread([this, &aperti] {
+            aperti.set_value(OpenClipboard(nullptr) != 0);
+            fine.get_future().wait();
+            CloseClipboard();
+        });
+        occupati = esito.get();
+    }
+    ~AppuntiOccupati() {
+        fine.set_value();
+        filo.join();
+    }
+    AppuntiOccupati(const AppuntiOccupati&) = delete;
+    AppuntiOccupati& operator=(const AppuntiOccupati&) = delete;
+
+    bool occupati = false;
+
+private:
+    std::promise<void> fine;
+    std::thread filo;
+};
+#else
+// Holds the clipboard open, which GTK refuses to open a second time; that also
+// trips the toolkit's own assertion, which is off meanwhile.
+class AppuntiOccupati {
+public:
+    AppuntiOccupati() : occupati(wxTheClipboard->Open()), gestore(wxSetAssertHandler(nullptr)) {}
+    ~AppuntiOccupati() {
+        wxSetAssertHandler(gestore);
+        wxTheClipboard->Close();
+    }
+    AppuntiOccupati(const AppuntiOccupati&) = delete;
+    AppuntiOccupati& operator=(const AppuntiOccupati&) = delete;
+
+    const bool occupati;
+
+private:
+    wxAssertHandler_t gestore;
+};
+#endif
+
 TEST_F(FinestraErrore, ABusyClipboardIsReportedAndTheWindowStays) {
     Mostra("descrizione");
-    ASSERT_TRUE(wxTheClipboard->Open());
     {
-        // Opening an open clipboard also trips the toolkit's own assertion.
-        wxAssertHandler_t gestore = wxSetAssertHandler(nullptr);
+        AppuntiOccupati appunti;
+        ASSERT_TRUE(appunti.occupati);
         FinestreAttese finestre;
         finestre.Aggiungi(ErroreAtteso("Impossibile copiare il messaggio di errore negli Appunti"));
         Premi(finestra->m_btnCopia);
         finestre.CheckUnmetExpectations();
-        wxSetAssertHandler(gestore);
     }
-    wxTheClipboard->Close();
     EXPECT_EQ(finestra->GetReturnCode(), 0);
     EXPECT_EQ(finestra->m_txtErrore->GetValue(), "descrizione");
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "tests/ui/ambiente.h"
+#ifdef __WXMSW__
+#include "tests/ui/registro_di_prova.h"
+#else
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,10 +12,59 @@
 #include <wx/log.h>
 
 #include "tests/support/scratch_folder.h"
-#include "tests/ui/ambiente.h"
+#endif
 #include "ui/leggi_cartella_archivi.h"
 
 namespace {
+
+#ifdef __WXMSW__
+
+TEST(LeggiCartellaArchivi, ReadsPerUserFirstThenMachineWide) {
+    struct Caso {
+        const char* descrizione;
+        const char* utente;    // nullptr: no per-user key
+        const char* macchina;  // nullptr: no machine-wide key
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"per-user value", "C:\\dati\\olmero", nullptr, "C:\\dati\\olmero"},
+        {"per-user hides machine-wide", "C:\\utente", "C:\\macchina", "C:\\utente"},
+        {"empty per-user value hides machine-wide", "", "C:\\macchina", ""},
+        {"machine-wide when there is no per-user key", nullptr, "C:\\macchina", "C:\\macchina"},
+        {"no keys", nullptr, nullptr, ""},
+        {"%VAR% expanded", "%QV_RADICE%\\olmero", nullptr, "D:\\quorvel\\olmero"},
+        {"characters outside the ANSI code page", "C:\\citt\xC3\xA0 \xE6\x9D\xB1\xE4\xBA\xAC",
+         nullptr, "C:\\citt\xC3\xA0 \xE6\x9D\xB1\xE4\xBA\xAC"},
+    };
+    VariabileAmbiente radice("QV_RADICE", "D:\\quorvel");
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        RegistroDiProva registro;
+        if (caso.utente) registro.Scrivi(wxRegKey::HKCU, "Olmero", wxString::FromUTF8(caso.utente));
+        if (caso.macchina)
+            registro.Scrivi(wxRegKey::HKLM, "Olmero", wxString::FromUTF8(caso.macchina));
+        EXPECT_EQ(LeggiPathArchivi("Olmero"), wxString::FromUTF8(caso.atteso));
+    }
+}
+
+TEST(LeggiCartellaArchivi, MachineWideWhenThePerUserKeyLacksTheValue) {
+    RegistroDiProva registro;
+    registro.Scrivi(wxRegKey::HKCU, "Varesko", "1", "Altro");
+    registro.Scrivi(wxRegKey::HKLM, "Varesko", "C:\\macchina");
+    EXPECT_EQ(LeggiPathArchivi("Varesko"), "C:\\macchina");
+    EXPECT_EQ(LeggiPathArchivi("Olmero"), "");
+}
+
+// wxRegConfig would create HKEY_CURRENT_USER\Software\Quorvel\<product>.
+TEST(LeggiCartellaArchivi, ReadingCreatesNoKey) {
+    RegistroDiProva registro;
+    EXPECT_EQ(LeggiPathArchivi("Olmero"), "");
+    EXPECT_EQ(LeggiPathArchivi("Varesko"), "");
+    EXPECT_FALSE(RegistroDiProva::EsisteQuorvel(wxRegKey::HKCU));
+    EXPECT_FALSE(RegistroDiProva::EsisteQuorvel(wxRegKey::HKLM));
+}
+
+#else
 
 // Every file under the folder with its bytes.
 std::map<std::string, std::string> Contenuto(const std::string& cartella) {
@@ -128,5 +181,6 @@ TEST(LeggiCartellaArchivi, AnUnreadablePerUserFileIsLikeOneWithoutTheValue) {
         EXPECT_EQ(Contenuto(cartella.Path()), prima);
     }
 }
+#endif
 
 }  // namespace

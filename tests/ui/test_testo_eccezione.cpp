@@ -38,6 +38,7 @@ private:
 TEST(TestoEccezione, ANonEmptyTextIsNeverShownEmpty) {
     LocaleC locale;
     wxMBConv* const libc = &wxConvLibc;
+    wxCSConv cirillico(wxFONTENCODING_CP1251);
     struct Caso {
         const char* descrizione;
         wxMBConv* corrente;
@@ -51,8 +52,11 @@ TEST(TestoEccezione, ANonEmptyTextIsNeverShownEmpty) {
         {"Latin-1 bytes the locale cannot decode", libc, "citt\xE0", "citt\xC3\xA0"},
         {"UTF-8 locale", &wxConvUTF8, "citt\xC3\xA0", "citt\xC3\xA0"},
         {"Latin-1 bytes in a UTF-8 locale", &wxConvUTF8, "citt\xE0", "citt\xC3\xA0"},
-        {"the locale's reading wins when it succeeds", &wxConvISO8859_1, "\xC3\xA0",
-         "\xC3\x83\xC2\xA0"},
+        {"valid UTF-8 wins over a charset that decodes every byte", &wxConvISO8859_1,
+         "citt\xC3\xA0", "citt\xC3\xA0"},
+        {"other bytes through the current charset", &cirillico, "citt\xE0", "citt\xD0\xB0"},
+        {"other bytes through a current charset that cannot decode them", &wxConvUTF8, "\xE0\xE8",
+         "\xC3\xA0\xC3\xA8"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.descrizione);

@@ -1,0 +1,59 @@
+// Firebird's client library, loaded when it is first needed (the first
+// connection): fbclient.dll on Windows, libfbclient.so.2 elsewhere. A machine
+// without it still runs the program; a connection then fails with a
+// LogicException that names the library.
+//
+// Within namespace IBPP each function of client_functions.h is an object of
+// the same name that converts to the address resolved in the loaded library,
+// typed by ibase.h's own declaration: a call such as
+// isc_attach_database(status, ...) inside the namespace reads as a call of
+// the C function and goes to the loaded library.
+#pragma once
+
+#include <ibase.h>
+
+#include "fbclient/client_functions.h"
+
+namespace IBPP {
+namespace client {
+
+// The addresses of the functions, with the types of their declarations.
+struct FunctionTable {
+#define QV_FBCLIENT_SLOT(name) decltype(&::name) name = nullptr;
+    QV_FBCLIENT_FUNCTIONS(QV_FBCLIENT_SLOT)
+#undef QV_FBCLIENT_SLOT
+};
+
+// The file name of the library on this platform.
+const char* LibraryName();
+
+// Loads the library named and resolves every function of the table in it.
+// LogicException (origin as given) when the library cannot be loaded or
+// lacks a function; the message names the library (and the function).
+FunctionTable LoadFunctions(const char* library, const char* origin);
+
+// The table of LibraryName(), loaded by the first call; a call after a
+// failed load tries again.
+const FunctionTable& LoadedFunctions(const char* origin);
+
+// Converts to the function's address in the loaded library; a call of the
+// object is a call of that address, with the declared parameter types.
+template <typename Pointer>
+class Function {
+public:
+    constexpr Function(Pointer FunctionTable::*slot, const char* name) : slot(slot), name(name) {}
+    operator Pointer() const { return LoadedFunctions(name).*slot; }
+
+private:
+    Pointer FunctionTable::*slot;
+    const char* name;
+};
+
+}  // namespace client
+
+#define QV_FBCLIENT_FUNCTION(name) \
+    inline constexpr client::Function<decltype(&::name)> name{&client::FunctionTable::name, #name};
+QV_FBCLIENT_FUNCTIONS(QV_FBCLIENT_FUNCTION)
+#undef QV_FBCLIENT_FUNCTION
+
+}  // namespace IBPP
