@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "qvdb/errors.h"
+
 namespace QVDB {
 
 namespace {
@@ -103,8 +105,14 @@ wxDateTime ToWxDateTime(const Timestamp& value) {
 }
 
 // The milliseconds are dropped; a date outside the calendar range is refused
-// by the Timestamp with its own message.
+// with the Timestamp's own message. Dates far outside it are refused before
+// they are broken down: the toolkit's local-time arithmetic does not end for
+// some of them on Windows. A day's margin keeps every zone's offset in.
 Timestamp FromWxDateTime(const wxDateTime& value) {
+    static const wxDateTime earliest(1, wxDateTime::Jan, 0, 0, 0, 0, 0);
+    static const wxDateTime latest(2, wxDateTime::Jan, 10000, 0, 0, 0, 0);
+    if (value.IsEarlierThan(earliest) || value.IsLaterThan(latest))
+        throw QVDB::LogicExceptionImpl("Date::SetDate - Out of range");
     const wxDateTime::Tm local = value.GetTm();
     return Timestamp(local.year, local.mon + 1, local.mday, local.hour, local.min, local.sec, 0);
 }
