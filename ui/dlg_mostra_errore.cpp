@@ -106,9 +106,11 @@ bool MettiNegliAppunti(const wxString& testo) {
 // The header line carries the title and the moment of the copy, so that a
 // pasted report says where and when it came from.
 void CDlgMostraErrore::OnCopia(wxCommandEvent&) {
+    // One reading of the clock, so that date and time cannot straddle midnight.
+    const wxDateTime adesso = wxDateTime::Now();
     const wxString testo = TitoloApplicazione + " - " + TestoTradotto("MESSAGGIO DI ERRORE") +
-                           " - " + wxDateTime::Now().Format("%x") + " " +
-                           wxDateTime::Now().Format("%X") + "\n" + DescrizioneDaCopiare();
+                           " - " + adesso.Format("%x") + " " + adesso.Format("%X") + "\n" +
+                           DescrizioneDaCopiare();
     if (!MettiNegliAppunti(testo)) {
         MostraMessaggioErrore(
             TestoTradotto("Impossibile copiare il messaggio di errore negli Appunti"));
