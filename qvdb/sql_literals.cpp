@@ -102,26 +102,30 @@ void AppendField(std::string& literal, char before, int32_t number, unsigned wid
     AppendInteger(literal, number, width, Int2StringFailure);
 }
 
-void AppendDate(std::string& literal, char before, const Timestamp& value) {
-    AppendField(literal, before, value.Year(), 4);
-    AppendField(literal, '-', value.Month(), 2);
-    AppendField(literal, '-', value.Day(), 2);
-}
-
-void AppendTime(std::string& literal, char before, const Timestamp& value) {
-    AppendField(literal, before, value.Hours(), 2);
-    AppendField(literal, ':', value.Minutes(), 2);
-    AppendField(literal, ':', value.Seconds(), 2);
-    AppendField(literal, '.', value.SubSeconds(), 4);
+// The parts of a timestamp that a column of its type holds, quoted:
+// '2024-03-05 07:08:09.0012', '2024-03-05' or '07:08:09.0012'.
+std::string QuotedTimestampParts(const Timestamp& value, bool date, bool time) {
+    std::string literal;
+    literal.reserve(26);
+    char before = '\'';
+    if (date) {
+        AppendField(literal, before, value.Year(), 4);
+        AppendField(literal, '-', value.Month(), 2);
+        AppendField(literal, '-', value.Day(), 2);
+        before = ' ';
+    }
+    if (time) {
+        AppendField(literal, before, value.Hours(), 2);
+        AppendField(literal, ':', value.Minutes(), 2);
+        AppendField(literal, ':', value.Seconds(), 2);
+        AppendField(literal, '.', value.SubSeconds(), 4);
+    }
+    literal += '\'';
+    return literal;
 }
 
 std::string TimestampLiteral(const Timestamp& value) {
-    std::string literal;
-    literal.reserve(26);  // '2024-03-05 07:08:09.0012'
-    AppendDate(literal, '\'', value);
-    AppendTime(literal, ' ', value);
-    literal += '\'';
-    return literal;
+    return QuotedTimestampParts(value, true, true);
 }
 
 }  // namespace
@@ -150,17 +154,11 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
 }
 
 std::string DatabaseFirebird::DateLiteral(const Timestamp& value) {
-    std::string literal;
-    AppendDate(literal, '\'', value);
-    literal += '\'';
-    return literal;
+    return QuotedTimestampParts(value, true, false);
 }
 
 std::string DatabaseFirebird::TimeLiteral(const Timestamp& value) {
-    std::string literal;
-    AppendTime(literal, '\'', value);
-    literal += '\'';
-    return literal;
+    return QuotedTimestampParts(value, false, true);
 }
 
 std::string DatabaseFirebird::Int2String(int32_t value, unsigned width) {
