@@ -7,7 +7,7 @@
 
 #include <exception>
 
-#include "app/messages.h"
+#include "ui/messaggi.h"
 #include "qvdb/errors.h"
 #include "ui/dlg_importa_dati_olmero.h"
 #include "ui/segnala_errore.h"

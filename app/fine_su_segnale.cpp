@@ -1,4 +1,4 @@
-#include "app/fine_su_segnale.h"
+#include "app/detail/fine_su_segnale.h"
 
 #ifndef _WIN32
 #include <signal.h>

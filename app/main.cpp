@@ -4,7 +4,7 @@
 #include <wx/log.h>
 
 #include "app/application.h"
-#include "app/fine_su_segnale.h"
+#include "app/detail/fine_su_segnale.h"
 
 wxIMPLEMENT_APP_NO_MAIN(Importa_da_olmero_a_vareskoApp);
 

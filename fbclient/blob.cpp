@@ -1,10 +1,10 @@
-#include "fbclient/blob.h"
+#include "fbclient/detail/blob.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "fbclient/database.h"
-#include "fbclient/transaction.h"
+#include "fbclient/detail/database.h"
+#include "fbclient/detail/transaction.h"
 
 namespace IBPP {
 

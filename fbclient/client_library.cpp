@@ -1,4 +1,4 @@
-#include "fbclient/client_library.h"
+#include "fbclient/detail/client_library.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "fbclient/database.h"
+#include "fbclient/detail/database.h"
 
 #include <utility>
 
-#include "fbclient/parameter_block.h"
+#include "fbclient/detail/parameter_block.h"
 
 namespace IBPP {
 

@@ -1,4 +1,4 @@
-#include "fbclient/parameter_block.h"
+#include "fbclient/detail/parameter_block.h"
 
 #include <limits>
 

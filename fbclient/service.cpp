@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "fbclient/ibpp.h"
-#include "fbclient/parameter_block.h"
-#include "fbclient/status.h"
+#include "fbclient/detail/parameter_block.h"
+#include "fbclient/detail/status.h"
 
 namespace IBPP {
 

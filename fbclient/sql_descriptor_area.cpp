@@ -1,4 +1,4 @@
-#include "fbclient/sql_descriptor_area.h"
+#include "fbclient/detail/sql_descriptor_area.h"
 
 #include <new>
 

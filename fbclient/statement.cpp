@@ -1,9 +1,9 @@
-#include "fbclient/statement.h"
+#include "fbclient/detail/statement.h"
 
 #include <utility>
 
-#include "fbclient/database.h"
-#include "fbclient/transaction.h"
+#include "fbclient/detail/database.h"
+#include "fbclient/detail/transaction.h"
 
 namespace IBPP {
 

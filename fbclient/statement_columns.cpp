@@ -17,9 +17,9 @@
 #include <limits>
 #include <string>
 
-#include "fbclient/blob.h"
-#include "fbclient/statement.h"
-#include "fbclient/timestamp.h"
+#include "fbclient/detail/blob.h"
+#include "fbclient/detail/statement.h"
+#include "fbclient/detail/timestamp.h"
 
 namespace IBPP {
 

@@ -1,4 +1,4 @@
-#include "fbclient/status.h"
+#include "fbclient/detail/status.h"
 
 #include <string>
 

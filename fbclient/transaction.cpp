@@ -1,9 +1,9 @@
-#include "fbclient/transaction.h"
+#include "fbclient/detail/transaction.h"
 
 #include <utility>
 
-#include "fbclient/database.h"
-#include "fbclient/parameter_block.h"
+#include "fbclient/detail/database.h"
+#include "fbclient/detail/parameter_block.h"
 
 namespace IBPP {
 

@@ -1,4 +1,4 @@
-#include "import/copy_pattern.h"
+#include "import/detail/copy_pattern.h"
 
 #include <cstdint>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "import/error_location.h"
 #include "import/narrow_string.h"
-#include "import/row_copy.h"
+#include "import/detail/row_copy.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {

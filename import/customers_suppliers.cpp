@@ -1,6 +1,6 @@
 // Customers and suppliers, both kinds of party in one table.
-#include "import/copy_pattern.h"
-#include "import/transfers.h"
+#include "import/detail/copy_pattern.h"
+#include "import/detail/transfers.h"
 
 namespace QVImport {
 

@@ -1,4 +1,4 @@
-#include "import/destination_refusals.h"
+#include "import/detail/destination_refusals.h"
 
 #include <new>
 #include <string>

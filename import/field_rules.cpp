@@ -1,10 +1,10 @@
-#include "import/field_rules.h"
+#include "import/detail/field_rules.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "import/windows_1252.h"
+#include "import/detail/windows_1252.h"
 #include "qvdb/utf8_text.h"
 
 namespace QVImport {

@@ -1,4 +1,4 @@
-#include "import/generator_values.h"
+#include "import/detail/generator_values.h"
 
 #include <exception>
 #include <functional>

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "import/generator_values.h"
-#include "import/local_database_name.h"
+#include "import/detail/generator_values.h"
+#include "import/detail/local_database_name.h"
 #include "import/narrow_string.h"
 #include "import/row_refusals.h"
-#include "import/transfers.h"
+#include "import/detail/transfers.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {

@@ -1,4 +1,4 @@
-#include "import/local_database_name.h"
+#include "import/detail/local_database_name.h"
 
 #ifndef _WIN32
 #include <unistd.h>

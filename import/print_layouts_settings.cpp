@@ -1,7 +1,7 @@
 // The customised print layouts and the company's print and bank settings.
-#include "import/copy_pattern.h"
-#include "import/single_row_update.h"
-#include "import/transfers.h"
+#include "import/detail/copy_pattern.h"
+#include "import/detail/single_row_update.h"
+#include "import/detail/transfers.h"
 
 namespace QVImport {
 

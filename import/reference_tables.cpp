@@ -1,6 +1,6 @@
 // VAT rates, payment terms, producers and carriers.
-#include "import/copy_pattern.h"
-#include "import/transfers.h"
+#include "import/detail/copy_pattern.h"
+#include "import/detail/transfers.h"
 
 namespace QVImport {
 

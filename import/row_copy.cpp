@@ -1,10 +1,10 @@
-#include "import/row_copy.h"
+#include "import/detail/row_copy.h"
 
 #include <new>
 #include <utility>
 
-#include "import/destination_refusals.h"
-#include "import/value_description.h"
+#include "import/detail/destination_refusals.h"
+#include "import/detail/value_description.h"
 
 namespace QVImport {
 

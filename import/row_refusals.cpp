@@ -5,7 +5,7 @@
 
 #include <wx/tokenzr.h>
 
-#include "import/value_description.h"
+#include "import/detail/value_description.h"
 
 namespace QVImport {
 

@@ -1,10 +1,10 @@
-#include "import/single_row_update.h"
+#include "import/detail/single_row_update.h"
 
 #include <memory>
 #include <stdexcept>
 
 #include "import/error_location.h"
-#include "import/row_copy.h"
+#include "import/detail/row_copy.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {

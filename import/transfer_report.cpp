@@ -1,6 +1,12 @@
 #include "import/transfer_report.h"
 
+#include "import/detail/table_description.h"
+
 namespace QVImport {
+
+void TransferReport::Copied(const TableDescription& table, int64_t rows) {
+    copied.push_back({table.table, table.title, rows});
+}
 
 wxString DescribeCopiedRows(const std::vector<CopiedRows>& copied) {
     wxString text;

@@ -1,4 +1,4 @@
-#include "import/value_description.h"
+#include "import/detail/value_description.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Warehouse items, their barcodes, bills of materials, the stock journal and
 // the links between items and their suppliers.
-#include "import/copy_pattern.h"
-#include "import/transfers.h"
+#include "import/detail/copy_pattern.h"
+#include "import/detail/transfers.h"
 
 namespace QVImport {
 

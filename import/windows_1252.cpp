@@ -1,4 +1,4 @@
-#include "import/windows_1252.h"
+#include "import/detail/windows_1252.h"
 
 #include <cstdint>
 

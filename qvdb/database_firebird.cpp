@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "qvdb/client_errors.h"
-#include "qvdb/statement_observer.h"
+#include "qvdb/detail/client_errors.h"
+#include "qvdb/detail/statement_notification.h"
 #include "qvdb/variant.h"
 
 namespace QVDB {

@@ -1,6 +1,6 @@
 #include "qvdb/datetime.h"
 
-#include "fbclient/timestamp.h"
+#include "fbclient/calendar.h"
 #include "qvdb/errors.h"
 
 namespace QVDB {

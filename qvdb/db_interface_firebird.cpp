@@ -1,11 +1,11 @@
-#include "qvdb/db_interface_firebird.h"
+#include "qvdb/detail/db_interface_firebird.h"
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "qvdb/client_errors.h"
+#include "qvdb/detail/client_errors.h"
 #include "qvdb/database_firebird.h"
 
 namespace QVDB {

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "qvdb/database_firebird.h"
-#include "qvdb/db_interface_firebird.h"
-#include "qvdb/recordset_fb_rw.h"
-#include "qvdb/recordset_fo_ro.h"
-#include "qvdb/recordset_fo_rw.h"
-#include "qvdb/recordset_rfo_ro.h"
+#include "qvdb/detail/db_interface_firebird.h"
+#include "qvdb/detail/recordset_fb_rw.h"
+#include "qvdb/detail/recordset_fo_ro.h"
+#include "qvdb/detail/recordset_fo_rw.h"
+#include "qvdb/detail/recordset_rfo_ro.h"
 
 namespace QVDB {
 

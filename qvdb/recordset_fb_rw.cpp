@@ -1,4 +1,4 @@
-#include "qvdb/recordset_fb_rw.h"
+#include "qvdb/detail/recordset_fb_rw.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "qvdb/recordset_fo_ro.h"
+#include "qvdb/detail/recordset_fo_ro.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "qvdb/recordset_fo_rw.h"
+#include "qvdb/detail/recordset_fo_rw.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "qvdb/recordset_rfo_ro.h"
+#include "qvdb/detail/recordset_rfo_ro.h"
 
 #include <string>
 

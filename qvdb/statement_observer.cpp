@@ -1,4 +1,4 @@
-#include "qvdb/statement_observer.h"
+#include "qvdb/detail/statement_notification.h"
 
 namespace QVDB {
 

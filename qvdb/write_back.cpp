@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "qvdb/client_errors.h"
+#include "qvdb/detail/client_errors.h"
 #include "qvdb/database_firebird.h"
-#include "qvdb/db_interface_firebird.h"
-#include "qvdb/statement_observer.h"
+#include "qvdb/detail/db_interface_firebird.h"
+#include "qvdb/detail/statement_notification.h"
 
 namespace QVDB {
 

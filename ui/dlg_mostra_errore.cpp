@@ -1,4 +1,4 @@
-#include "ui/dlg_mostra_errore.h"
+#include "ui/detail/dlg_mostra_errore.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -10,8 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/messages.h"
-#include "ui/crea_dialogo.h"
+#include "ui/messaggi.h"
+#include "ui/detail/crea_dialogo.h"
 #include "ui/testo_tradotto.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDlgMostraErrore, wxDialog);

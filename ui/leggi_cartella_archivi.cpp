@@ -1,4 +1,4 @@
-#include "ui/leggi_cartella_archivi.h"
+#include "ui/detail/leggi_cartella_archivi.h"
 
 #include <wx/textctrl.h>
 

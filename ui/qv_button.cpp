@@ -1,4 +1,4 @@
-#include "ui/qv_button.h"
+#include "ui/detail/qv_button.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(qvButton, wxButton);
 

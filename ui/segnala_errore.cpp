@@ -6,8 +6,8 @@
 #include "import/error_location.h"
 #include "import/row_refusals.h"
 #include "qvdb/errors.h"
-#include "ui/dlg_mostra_errore.h"
-#include "ui/testo_eccezione.h"
+#include "ui/detail/dlg_mostra_errore.h"
+#include "ui/detail/testo_eccezione.h"
 #include "ui/testo_tradotto.h"
 
 namespace {

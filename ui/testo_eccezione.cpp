@@ -1,4 +1,4 @@
-#include "ui/testo_eccezione.h"
+#include "ui/detail/testo_eccezione.h"
 
 #include <wx/strconv.h>
 

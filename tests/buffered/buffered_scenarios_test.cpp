@@ -1,7 +1,7 @@
 // Walks, positions and edits of the buffered recordset over small tables.
 #include <memory>
 
-#include "qvdb/recordset_fb_rw.h"
+#include "qvdb/detail/recordset_fb_rw.h"
 #include "tests/buffered/buffered_table.h"
 
 namespace buffered {

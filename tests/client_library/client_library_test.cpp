@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fbclient/client_library.h"
+#include "fbclient/detail/client_library.h"
 #include "qvdb/database_firebird.h"
 #include "qvdb/errors.h"
 

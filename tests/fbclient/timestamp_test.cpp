@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "fbclient/ibpp.h"
-#include "fbclient/timestamp.h"
+#include "fbclient/detail/timestamp.h"
 
 namespace {
 

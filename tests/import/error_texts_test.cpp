@@ -10,7 +10,7 @@
 #include "import/import_run.h"
 #include "import/row_refusals.h"
 #include "import/transfer_report.h"
-#include "import/value_description.h"
+#include "import/detail/value_description.h"
 
 namespace importtest {
 namespace {

@@ -11,10 +11,10 @@
 #include <wx/strconv.h>
 #include <wx/string.h>
 
-#include "import/field_rules.h"
+#include "import/detail/field_rules.h"
 #include "import/import_settings.h"
 #include "import/narrow_string.h"
-#include "import/windows_1252.h"
+#include "import/detail/windows_1252.h"
 #include "tests/import/archive_content.h"
 
 namespace importtest {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "qvdb/recordset_fb_rw.h"
-#include "qvdb/recordset_fo_ro.h"
-#include "qvdb/recordset_fo_rw.h"
-#include "qvdb/recordset_rfo_ro.h"
+#include "qvdb/detail/recordset_fb_rw.h"
+#include "qvdb/detail/recordset_fo_ro.h"
+#include "qvdb/detail/recordset_fo_rw.h"
+#include "qvdb/detail/recordset_rfo_ro.h"
 #include "tests/recordsets/recordset_fixture.h"
 #include "tests/support/expect_failure.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "qvdb/database_firebird.h"
-#include "qvdb/db_interface_firebird.h"
+#include "qvdb/detail/db_interface_firebird.h"
 #include "qvdb/recordset_base.h"
 #include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"

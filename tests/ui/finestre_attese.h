@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/messages.h"
+#include "ui/messaggi.h"
 
 // Unmet or unexpected windows are test failures.
 class FinestreAttese;

@@ -17,9 +17,9 @@
 #include <wx/msw/wrapwin.h>
 #endif
 
-#include "app/messages.h"
+#include "ui/messaggi.h"
 #include "tests/ui/finestre_attese.h"
-#include "ui/dlg_mostra_errore.h"
+#include "ui/detail/dlg_mostra_errore.h"
 
 namespace {
 

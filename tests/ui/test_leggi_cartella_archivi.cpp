@@ -13,7 +13,7 @@
 
 #include "tests/support/scratch_folder.h"
 #endif
-#include "ui/leggi_cartella_archivi.h"
+#include "ui/detail/leggi_cartella_archivi.h"
 
 namespace {
 

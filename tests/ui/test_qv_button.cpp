@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include "ui/qv_button.h"
+#include "ui/detail/qv_button.h"
 
 namespace {
 

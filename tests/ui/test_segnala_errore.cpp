@@ -11,13 +11,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/messages.h"
+#include "ui/messaggi.h"
 #include "fbclient/ibpp.h"
 #include "import/error_location.h"
 #include "import/row_refusals.h"
 #include "qvdb/errors.h"
 #include "tests/ui/finestre_attese.h"
-#include "ui/dlg_mostra_errore.h"
+#include "ui/detail/dlg_mostra_errore.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <string>
 
-#include "ui/testo_eccezione.h"
+#include "ui/detail/testo_eccezione.h"
 
 namespace {
 

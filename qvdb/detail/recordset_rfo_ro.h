@@ -2,7 +2,7 @@
 // by running its query again in a new snapshot.
 #pragma once
 
-#include "qvdb/recordset_fo_ro.h"
+#include "qvdb/detail/recordset_fo_ro.h"
 
 namespace QVDB {
 

@@ -3,7 +3,7 @@
 // exchanges them.
 #pragma once
 
-#include "fbclient/client_library.h"
+#include "fbclient/detail/client_library.h"
 
 #include <cstddef>
 #include <memory>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "fbclient/ibpp.h"
-#include "fbclient/listeners.h"
-#include "fbclient/status.h"
+#include "fbclient/detail/listeners.h"
+#include "fbclient/detail/status.h"
 
 namespace IBPP {
 

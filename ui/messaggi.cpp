@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "ui/messaggi.h"
 
 #include <wx/msgdlg.h>
 

@@ -2,7 +2,7 @@
 // sides, whose destination copy is updated in place by the field rules.
 #pragma once
 
-#include "import/table_description.h"
+#include "import/detail/table_description.h"
 #include "import/transfer_report.h"
 #include "qvdb/database_base.h"
 

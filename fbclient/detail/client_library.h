@@ -12,7 +12,7 @@
 
 #include <ibase.h>
 
-#include "fbclient/client_functions.h"
+#include "fbclient/detail/client_functions.h"
 
 namespace IBPP {
 namespace client {

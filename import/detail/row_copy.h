@@ -10,9 +10,9 @@
 #include <wx/string.h>
 
 #include "import/error_location.h"
-#include "import/field_rules.h"
+#include "import/detail/field_rules.h"
 #include "import/row_refusals.h"
-#include "import/table_description.h"
+#include "import/detail/table_description.h"
 #include "qvdb/database_base.h"
 #include "qvdb/errors.h"
 #include "qvdb/recordset_base.h"

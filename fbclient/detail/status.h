@@ -2,7 +2,7 @@
 // SQLException.
 #pragma once
 
-#include "fbclient/client_library.h"
+#include "fbclient/detail/client_library.h"
 
 namespace IBPP {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fbclient/ibpp.h"
-#include "fbclient/listeners.h"
-#include "fbclient/status.h"
+#include "fbclient/detail/listeners.h"
+#include "fbclient/detail/status.h"
 
 namespace IBPP {
 

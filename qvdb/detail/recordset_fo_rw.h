@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "qvdb/recordset_fo_ro.h"
+#include "qvdb/detail/recordset_fo_ro.h"
 
 namespace QVDB {
 

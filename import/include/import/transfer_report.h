@@ -9,9 +9,10 @@
 #include <wx/string.h>
 
 #include "import/row_refusals.h"
-#include "import/table_description.h"
 
 namespace QVImport {
+
+struct TableDescription;
 
 struct CopiedRows {
     std::string table;
@@ -23,9 +24,7 @@ struct TransferReport {
     std::vector<CopiedRows> copied;  // in the order the tables were copied
     RowRefusals refusals;
 
-    void Copied(const TableDescription& table, int64_t rows) {
-        copied.push_back({table.table, table.title, rows});
-    }
+    void Copied(const TableDescription& table, int64_t rows);
 };
 
 // One line a table, by the name a user knows it by: "Clienti e fornitori: 5000".

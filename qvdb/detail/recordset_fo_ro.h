@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "qvdb/db_interface_base.h"
+#include "qvdb/detail/db_interface_base.h"
 #include "qvdb/recordset_base.h"
 #include "qvdb/recordset_type.h"
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <memory>
 
-#include "qvdb/recordset_fo_rw.h"
+#include "qvdb/detail/recordset_fo_rw.h"
 
 namespace QVDB {
 

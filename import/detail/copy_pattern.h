@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "import/table_description.h"
+#include "import/detail/table_description.h"
 #include "import/transfer_report.h"
 #include "qvdb/database_base.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fbclient/ibpp.h"
-#include "qvdb/db_interface_base.h"
+#include "qvdb/detail/db_interface_base.h"
 
 namespace QVDB {
 

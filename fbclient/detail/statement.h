@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fbclient/ibpp.h"
-#include "fbclient/listeners.h"
-#include "fbclient/sql_descriptor_area.h"
-#include "fbclient/status.h"
+#include "fbclient/detail/listeners.h"
+#include "fbclient/detail/sql_descriptor_area.h"
+#include "fbclient/detail/status.h"
 
 namespace IBPP {
 

@@ -2,7 +2,8 @@
 // their text: each row written back by an editable recordset, and each
 // statement of a connection's Execute and scalar queries. Meant for
 // measuring tools (the import benchmark); the program installs none, and
-// then the cost is one test of a null pointer per statement.
+// then the cost is one test of a null pointer per statement
+// (detail/statement_notification.h).
 #pragma once
 
 #include <string>
@@ -26,13 +27,5 @@ public:
 // with nullptr; returns the one it replaces. Not thread-safe: install it
 // before the statements of interest run.
 StatementObserver* SetStatementObserver(StatementObserver* observer);
-
-namespace detail {
-extern StatementObserver* statementObserver;
-}
-
-inline void NotifyStatementExecuted(ExecutedBy origin, const std::string& sql) {
-    if (detail::statementObserver != nullptr) detail::statementObserver->Executed(origin, sql);
-}
 
 }  // namespace QVDB

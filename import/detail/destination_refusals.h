@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "import/table_description.h"
+#include "import/detail/table_description.h"
 #include "qvdb/database_base.h"
 #include "qvdb/errors.h"
 #include "qvdb/variant.h"
