@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "import/error_location.h"
-#include "import/row_refusals.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
 #include "qvdb/errors.h"
 #include "ui/detail/dlg_mostra_errore.h"
 #include "ui/detail/testo_eccezione.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
 #include "tests/support/database_template.h"
 #include "tests/support/test_database.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "import/import_run.h"
+#include "import/esecuzione_importazione.h"
 #include "tests/support/scratch_folder.h"
 
 namespace importtest {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "import/row_refusals.h"
+#include "import/rifiuti_righe.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
 #include "tests/import/archive_variants.h"

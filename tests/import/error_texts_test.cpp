@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "import/error_location.h"
-#include "import/import_run.h"
-#include "import/row_refusals.h"
-#include "import/transfer_report.h"
-#include "import/detail/value_description.h"
+#include "import/detail/descrizione_valore.h"
+#include "import/esecuzione_importazione.h"
+#include "import/luogo_errore.h"
+#include "import/resoconto_trasferimenti.h"
+#include "import/rifiuti_righe.h"
 
 namespace importtest {
 namespace {

@@ -11,10 +11,10 @@
 #include <wx/strconv.h>
 #include <wx/string.h>
 
-#include "import/detail/field_rules.h"
-#include "import/import_settings.h"
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
+#include "import/detail/regole_campo.h"
 #include "import/detail/windows_1252.h"
+#include "import/impostazioni_importazione.h"
 #include "tests/import/archive_content.h"
 
 namespace importtest {

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "import/error_location.h"
-#include "import/row_refusals.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
 
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"

@@ -11,13 +11,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ui/messaggi.h"
 #include "fbclient/ibpp.h"
-#include "import/error_location.h"
-#include "import/row_refusals.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
 #include "qvdb/errors.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/detail/dlg_mostra_errore.h"
+#include "ui/messaggi.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "import/import_settings.h"
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
+#include "import/impostazioni_importazione.h"
 #include "tools/genera_archivi_campione/archivi_campione.h"
 #include "tools/genera_archivi_campione/quantita.h"
 

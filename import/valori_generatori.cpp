@@ -1,4 +1,4 @@
-#include "import/detail/generator_values.h"
+#include "import/detail/valori_generatori.h"
 
 #include <exception>
 #include <functional>

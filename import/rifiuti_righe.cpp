@@ -1,11 +1,11 @@
-#include "import/row_refusals.h"
+#include "import/rifiuti_righe.h"
 
 #include <algorithm>
 #include <utility>
 
 #include <wx/tokenzr.h>
 
-#include "import/detail/value_description.h"
+#include "import/detail/descrizione_valore.h"
 
 namespace QVImport {
 

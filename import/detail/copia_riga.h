@@ -9,10 +9,10 @@
 
 #include <wx/string.h>
 
-#include "import/error_location.h"
-#include "import/detail/field_rules.h"
-#include "import/row_refusals.h"
-#include "import/detail/table_description.h"
+#include "import/detail/descrizione_tabella.h"
+#include "import/detail/regole_campo.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
 #include "qvdb/database_base.h"
 #include "qvdb/errors.h"
 #include "qvdb/recordset_base.h"

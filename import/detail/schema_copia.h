@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "import/detail/table_description.h"
-#include "import/transfer_report.h"
+#include "import/detail/descrizione_tabella.h"
+#include "import/resoconto_trasferimenti.h"
 #include "qvdb/database_base.h"
 
 namespace QVImport {

@@ -1,6 +1,6 @@
-#include "import/transfer_report.h"
+#include "import/resoconto_trasferimenti.h"
 
-#include "import/detail/table_description.h"
+#include "import/detail/descrizione_tabella.h"
 
 namespace QVImport {
 

@@ -9,7 +9,7 @@
 // which values or rows were refused goes through every table and then ends
 // with RowRefusalsError, which lists them all. Only a failed
 // commit of the destination is answered first: the run rolls it back and puts
-// the destination's generators back (generator_values.h).
+// the destination's generators back (valori_generatori.h).
 #pragma once
 
 #include <memory>
@@ -17,9 +17,9 @@
 
 #include <wx/string.h>
 
-#include "import/error_location.h"
-#include "import/import_settings.h"
-#include "import/transfer_report.h"
+#include "import/impostazioni_importazione.h"
+#include "import/luogo_errore.h"
+#include "import/resoconto_trasferimenti.h"
 #include "qvdb/database_firebird.h"
 
 namespace QVImport {

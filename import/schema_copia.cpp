@@ -1,13 +1,13 @@
-#include "import/detail/copy_pattern.h"
+#include "import/detail/schema_copia.h"
 
 #include <cstdint>
 #include <memory>
 
 #include <wx/string.h>
 
-#include "import/error_location.h"
-#include "import/narrow_string.h"
-#include "import/detail/row_copy.h"
+#include "import/conversione_stringhe.h"
+#include "import/detail/copia_riga.h"
+#include "import/luogo_errore.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {

@@ -4,23 +4,23 @@
 // refused ones in the report; any other error leaves it with its place.
 #pragma once
 
-#include "import/transfer_report.h"
+#include "import/resoconto_trasferimenti.h"
 #include "qvdb/database_base.h"
 
 namespace QVImport {
 
 using QVDB::DatabaseBase;
 
-// Reference tables (reference_tables.cpp).
+// Reference tables (tabelle_riferimento.cpp).
 void ImportaTabIva(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 void ImportaTabCondPag(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 void ImportaTabProduttori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 void ImportaTabVettori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 
-// Customers and suppliers (customers_suppliers.cpp).
+// Customers and suppliers (clienti_fornitori.cpp).
 void ImportaCliFor(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 
-// Warehouse (warehouse.cpp).
+// Warehouse (magazzino.cpp).
 void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
 void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination,
@@ -30,7 +30,7 @@ void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination,
 void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination,
                                    TransferReport& report);
 
-// Print layouts and company settings (print_layouts_settings.cpp).
+// Print layouts and company settings (stampe_dati_ditta.cpp).
 void ImportaStampePersonalizzate(DatabaseBase& source, DatabaseBase& destination,
                                  TransferReport& report);
 // Throws std::runtime_error when the destination has no settings row ID 1.

@@ -1,6 +1,6 @@
 // VAT rates, payment terms, producers and carriers.
-#include "import/detail/copy_pattern.h"
-#include "import/detail/transfers.h"
+#include "import/detail/schema_copia.h"
+#include "import/detail/trasferimenti.h"
 
 namespace QVImport {
 

@@ -1,4 +1,4 @@
-#include "import/detail/value_description.h"
+#include "import/detail/descrizione_valore.h"
 
 #include <charconv>
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "import/detail/table_description.h"
+#include "import/detail/descrizione_tabella.h"
 #include "qvdb/database_base.h"
 #include "qvdb/errors.h"
 #include "qvdb/variant.h"

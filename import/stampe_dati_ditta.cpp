@@ -1,7 +1,7 @@
 // The customised print layouts and the company's print and bank settings.
-#include "import/detail/copy_pattern.h"
-#include "import/detail/single_row_update.h"
-#include "import/detail/transfers.h"
+#include "import/detail/aggiornamento_riga_singola.h"
+#include "import/detail/schema_copia.h"
+#include "import/detail/trasferimenti.h"
 
 namespace QVImport {
 

@@ -1,7 +1,7 @@
 // Warehouse items, their barcodes, bills of materials, the stock journal and
 // the links between items and their suppliers.
-#include "import/detail/copy_pattern.h"
-#include "import/detail/transfers.h"
+#include "import/detail/schema_copia.h"
+#include "import/detail/trasferimenti.h"
 
 namespace QVImport {
 

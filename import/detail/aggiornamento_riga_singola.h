@@ -2,8 +2,8 @@
 // sides, whose destination copy is updated in place by the field rules.
 #pragma once
 
-#include "import/detail/table_description.h"
-#include "import/transfer_report.h"
+#include "import/detail/descrizione_tabella.h"
+#include "import/resoconto_trasferimenti.h"
 #include "qvdb/database_base.h"
 
 namespace QVImport {

@@ -1,6 +1,6 @@
 // Customers and suppliers, both kinds of party in one table.
-#include "import/detail/copy_pattern.h"
-#include "import/detail/transfers.h"
+#include "import/detail/schema_copia.h"
+#include "import/detail/trasferimenti.h"
 
 namespace QVImport {
 

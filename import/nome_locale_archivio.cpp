@@ -1,4 +1,4 @@
-#include "import/detail/local_database_name.h"
+#include "import/detail/nome_locale_archivio.h"
 
 #ifndef _WIN32
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "import/detail/row_copy.h"
+#include "import/detail/copia_riga.h"
 
 #include <new>
 #include <utility>
 
-#include "import/detail/destination_refusals.h"
-#include "import/detail/value_description.h"
+#include "import/detail/descrizione_valore.h"
+#include "import/detail/rifiuti_destinazione.h"
 
 namespace QVImport {
 

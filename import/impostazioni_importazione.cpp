@@ -1,4 +1,4 @@
-#include "import/import_settings.h"
+#include "import/impostazioni_importazione.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "import/detail/destination_refusals.h"
+#include "import/detail/rifiuti_destinazione.h"
 
 #include <new>
 #include <string>

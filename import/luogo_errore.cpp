@@ -1,4 +1,4 @@
-#include "import/error_location.h"
+#include "import/luogo_errore.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "import/row_refusals.h"
+#include "import/rifiuti_righe.h"
 
 namespace QVImport {
 

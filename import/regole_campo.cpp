@@ -1,4 +1,4 @@
-#include "import/detail/field_rules.h"
+#include "import/detail/regole_campo.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "import/import_run.h"
+#include "import/esecuzione_importazione.h"
 
 #include <string>
 #include <utility>
 
-#include "import/detail/generator_values.h"
-#include "import/detail/local_database_name.h"
-#include "import/narrow_string.h"
-#include "import/row_refusals.h"
-#include "import/detail/transfers.h"
+#include "import/conversione_stringhe.h"
+#include "import/detail/nome_locale_archivio.h"
+#include "import/detail/trasferimenti.h"
+#include "import/detail/valori_generatori.h"
+#include "import/rifiuti_righe.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {

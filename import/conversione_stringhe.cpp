@@ -1,4 +1,4 @@
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
 
 #include <clocale>
 

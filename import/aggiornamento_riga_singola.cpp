@@ -1,10 +1,10 @@
-#include "import/detail/single_row_update.h"
+#include "import/detail/aggiornamento_riga_singola.h"
 
 #include <memory>
 #include <stdexcept>
 
-#include "import/error_location.h"
-#include "import/detail/row_copy.h"
+#include "import/detail/copia_riga.h"
+#include "import/luogo_errore.h"
 #include "qvdb/recordset_base.h"
 
 namespace QVImport {

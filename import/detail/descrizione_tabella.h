@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "import/detail/field_rules.h"
+#include "import/detail/regole_campo.h"
 
 namespace QVImport {
 

@@ -12,7 +12,7 @@
 
 #include <wx/string.h>
 
-#include "import/error_location.h"
+#include "import/luogo_errore.h"
 
 namespace QVImport {
 
