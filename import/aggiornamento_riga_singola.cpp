@@ -13,35 +13,37 @@ namespace {
 
 // The rows updated: one, or none when the source has no such row or a value
 // of it was refused.
-int64_t UpdateRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                  const TableDescription& table, const std::string& missingRowMessage,
-                  RowRefusals& refusals) {
-    const std::shared_ptr<QVDB::RecordsetBase> reader = OpenSource(source, table);
-    const std::shared_ptr<QVDB::RecordsetBase> writer = OpenDestination(destination, table);
-    bool updated = false;
-    if (!reader->IsEOF()) {
+int64_t AggiornaRiga(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
+                     const DescrizioneTabella& tabella, const std::string& messaggioRigaMancante,
+                     RifiutiRighe& rifiuti) {
+    const std::shared_ptr<QVDB::RecordsetBase> lettore = ApriOrigine(origine, tabella);
+    const std::shared_ptr<QVDB::RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
+    bool aggiornata = false;
+    if (!lettore->IsEOF()) {
         // Editing past the end would write nothing and say nothing.
-        if (writer->IsEOF()) throw std::runtime_error(missingRowMessage);
-        writer->Edit();
-        HighestIdentifier unused;  // the row's key is not among its fields
-        RowCopy row(table, *reader, *writer, destination, refusals);
-        updated = row.SetFields(unused) && row.Write(StatementKind::Update);
+        if (scrittore->IsEOF()) throw std::runtime_error(messaggioRigaMancante);
+        scrittore->Edit();
+        IdentificativoMassimo inutilizzato;  // the row's key is not among its fields
+        CopiaRiga riga(tabella, *lettore, *scrittore, destinazione, rifiuti);
+        aggiornata = riga.ImpostaCampi(inutilizzato) && riga.Scrivi(TipoIstruzione::Aggiornamento);
     }
-    reader->Close();
-    writer->Close();
-    return updated ? 1 : 0;
+    lettore->Close();
+    scrittore->Close();
+    return aggiornata ? 1 : 0;
 }
 
 }  // namespace
 
-void UpdateSingleRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                     const TableDescription& table, const std::string& missingRowMessage,
-                     TransferReport& report) {
-    report.Copied(table, WithLocation([&] { return TableLocation(Archive::Varesko, table.table); },
-                                      [&] {
-                                          return UpdateRow(source, destination, table,
-                                                           missingRowMessage, report.refusals);
-                                      }));
+void AggiornaRigaSingola(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
+                         const DescrizioneTabella& tabella,
+                         const std::string& messaggioRigaMancante,
+                         ResocontoTrasferimenti& resoconto) {
+    resoconto.RegistraCopia(
+        tabella, EseguiConLuogo([&] { return LuogoTabella(Archivio::Varesko, tabella.tabella); },
+                                [&] {
+                                    return AggiornaRiga(origine, destinazione, tabella,
+                                                        messaggioRigaMancante, resoconto.rifiuti);
+                                }));
 }
 
 }  // namespace QVImport

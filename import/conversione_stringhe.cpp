@@ -13,26 +13,26 @@ namespace QVImport {
 
 namespace {
 
-std::string Convert(const wxString& text, const wxMBConv& conversion) {
-    const wxCharBuffer buffer = text.mb_str(conversion);
-    if (buffer.data() == nullptr) return std::string();  // not representable
-    return std::string(buffer.data(), buffer.length());
+std::string Converti(const wxString& testo, const wxMBConv& conversione) {
+    const wxCharBuffer memoria = testo.mb_str(conversione);
+    if (memoria.data() == nullptr) return std::string();  // not representable
+    return std::string(memoria.data(), memoria.length());
 }
 
 }  // namespace
 
-std::string ToNarrowString(const wxString& text) {
-    return Convert(text, wxConvLibc);
+std::string ToNarrowString(const wxString& testo) {
+    return Converti(testo, wxConvLibc);
 }
 
-std::string ToNarrowFilePath(const wxString& path) {
-    return Convert(path, wxConvUTF8);
+std::string PercorsoFileUtf8(const wxString& percorso) {
+    return Converti(percorso, wxConvUTF8);
 }
 
-void UseUtf8FileNames() {
+void UsaNomiFileUtf8() {
 #ifndef __WXMSW__
-    const char* codeset = nl_langinfo(CODESET);
-    if (strcasecmp(codeset, "UTF-8") != 0 && strcasecmp(codeset, "UTF8") != 0)
+    const char* codifica = nl_langinfo(CODESET);
+    if (strcasecmp(codifica, "UTF-8") != 0 && strcasecmp(codifica, "UTF8") != 0)
         std::setlocale(LC_CTYPE, "C.UTF-8");
 #endif
 }

@@ -13,155 +13,163 @@ namespace {
 using QVDB::RecordsetBase;
 using QVDB::Variant;
 
-const Variant NoSourceValue;  // what a Constant field is given as its source
+const Variant NessunValoreOrigine;  // what a Costante field is given as its source
 
 }  // namespace
 
-std::shared_ptr<RecordsetBase> OpenSource(QVDB::DatabaseBase& source,
-                                          const TableDescription& table) {
-    const std::shared_ptr<RecordsetBase> reader = source.CreateRecordset(QVDB::FO_RO);
-    WithLocation([&] { return TableLocation(Archive::Olmero, table.table); },
-                 [&] { reader->Open(table.query, "", ""); });
-    return reader;
+std::shared_ptr<RecordsetBase> ApriOrigine(QVDB::DatabaseBase& origine,
+                                           const DescrizioneTabella& tabella) {
+    const std::shared_ptr<RecordsetBase> lettore = origine.CreateRecordset(QVDB::FO_RO);
+    EseguiConLuogo([&] { return LuogoTabella(Archivio::Olmero, tabella.tabella); },
+                   [&] { lettore->Open(tabella.query, "", ""); });
+    return lettore;
 }
 
 // The destination recordset only adds or edits rows; opening it gives the
 // columns.
-std::shared_ptr<RecordsetBase> OpenDestination(QVDB::DatabaseBase& destination,
-                                               const TableDescription& table) {
-    const std::shared_ptr<RecordsetBase> writer = destination.CreateRecordset(QVDB::FO_RW);
-    WithLocation([&] { return TableLocation(Archive::Varesko, table.table); },
-                 [&] { writer->Open(table.query, table.table, table.key); });
-    return writer;
+std::shared_ptr<RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destinazione,
+                                                const DescrizioneTabella& tabella) {
+    const std::shared_ptr<RecordsetBase> scrittore = destinazione.CreateRecordset(QVDB::FO_RW);
+    EseguiConLuogo([&] { return LuogoTabella(Archivio::Varesko, tabella.tabella); },
+                   [&] { scrittore->Open(tabella.query, tabella.tabella, tabella.chiave); });
+    return scrittore;
 }
 
-RowCopy::RowCopy(const TableDescription& table, RecordsetBase& reader, RecordsetBase& writer,
-                 QVDB::DatabaseBase& destination, RowRefusals& refusals)
-    : table(table), reader(reader), writer(writer), destination(destination), refusals(refusals) {}
+CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, RecordsetBase& lettore,
+                     RecordsetBase& scrittore, QVDB::DatabaseBase& destinazione,
+                     RifiutiRighe& rifiuti)
+    : m_tabella(tabella),
+      m_lettore(lettore),
+      m_scrittore(scrittore),
+      m_destinazione(destinazione),
+      m_rifiuti(rifiuti) {}
 
 // Only what the rule does with the value counts as a refusal of the value:
 // not finding or reading a column is an error of the table or the archive.
-bool RowCopy::SetFields(HighestIdentifier& highest) {
-    bool allSet = true;
-    for (const FieldDescription& field : table.fields) {
+bool CopiaRiga::ImpostaCampi(IdentificativoMassimo& massimo) {
+    bool tuttiImpostati = true;
+    for (const DescrizioneCampo& campo : m_tabella.campi) {
         // Field of the source returns its one value buffer: the value is used
         // before the next field is read.
-        const Variant& value =
-            field.rule == FieldRule::Constant ? NoSourceValue : SourceValue(field);
-        Variant& target = DestinationValue(field);
+        const Variant& valore =
+            campo.regola == RegolaCampo::Costante ? NessunValoreOrigine : ValoreOrigine(campo);
+        Variant& daImpostare = ValoreDestinazione(campo);
         try {
-            ApplyFieldRule(field, value, target, highest, DestinationCapacity(field));
+            ApplicaRegolaCampo(campo, valore, daImpostare, massimo, CapacitaDestinazione(campo));
         } catch (const std::bad_alloc&) {
             throw;
-        } catch (const std::exception& error) {
-            RefuseValue(field, value, error);
-            allSet = false;
+        } catch (const std::exception& errore) {
+            RifiutaValore(campo, valore, errore);
+            tuttiImpostati = false;
         }
     }
-    if (!allSet) writer.CancelUpdate();
-    return allSet;
+    if (!tuttiImpostati) m_scrittore.CancelUpdate();
+    return tuttiImpostati;
 }
 
 // The engine undoes a refused statement by itself and the transaction goes
 // on; the writer is left with no pending row, ready for the next.
-bool RowCopy::Write(StatementKind statement) {
+bool CopiaRiga::Scrivi(TipoIstruzione istruzione) {
     try {
-        writer.Update();
+        m_scrittore.Update();
         return true;
-    } catch (const CDataErrorException& error) {
-        if (!RefusesOnlyTheRow(error))
-            throw ImportError(error, RowLocation(Archive::Varesko, statement));
-        RefuseRow(statement, error);
+    } catch (const CDataErrorException& errore) {
+        if (!RifiutaSoloLaRiga(errore))
+            throw CImportazioneException(errore, LuogoRiga(Archivio::Varesko, istruzione));
+        RifiutaRiga(istruzione, errore);
         return false;
-    } catch (const std::exception& error) {
-        throw ImportError(error, RowLocation(Archive::Varesko, statement));
+    } catch (const std::exception& errore) {
+        throw CImportazioneException(errore, LuogoRiga(Archivio::Varesko, istruzione));
     }
 }
 
-void RowCopy::MoveNext() {
-    WithLocation([&] { return TableLocation(Archive::Olmero, table.table); },
-                 [&] { reader.MoveNext(); });
+void CopiaRiga::Avanza() {
+    EseguiConLuogo([&] { return LuogoTabella(Archivio::Olmero, m_tabella.tabella); },
+                   [&] { m_lettore.MoveNext(); });
 }
 
 // A column that cannot be found or read is a fault of the table or of the
 // archive, not of the row: the place names no row.
-const Variant& RowCopy::SourceValue(const FieldDescription& field) {
-    return WithLocation([&] { return ColumnLocation(Archive::Olmero, field.name); },
-                        [&]() -> const Variant& { return reader.Field(field.name); });
+const Variant& CopiaRiga::ValoreOrigine(const DescrizioneCampo& campo) {
+    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Olmero, campo.nome); },
+                          [&]() -> const Variant& { return m_lettore.Field(campo.nome); });
 }
 
-Variant& RowCopy::DestinationValue(const FieldDescription& field) {
-    return WithLocation([&] { return ColumnLocation(Archive::Varesko, field.name); },
-                        [&]() -> Variant& { return writer.Field(field.name); });
+Variant& CopiaRiga::ValoreDestinazione(const DescrizioneCampo& campo) {
+    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Varesko, campo.nome); },
+                          [&]() -> Variant& { return m_scrittore.Field(campo.nome); });
 }
 
 // Asked only for a text that is not UTF-8, whose converted form must fit.
-TextCapacityLookup RowCopy::DestinationCapacity(const FieldDescription& field) const {
-    return [this, &field] { return writer.ColumnTextCapacity(field.name); };
+RichiestaCapacitaTesto CopiaRiga::CapacitaDestinazione(const DescrizioneCampo& campo) const {
+    return [this, &campo] { return m_scrittore.ColumnTextCapacity(campo.nome); };
 }
 
-void RowCopy::RefuseValue(const FieldDescription& field, const Variant& value,
-                          const std::exception& error) {
+void CopiaRiga::RifiutaValore(const DescrizioneCampo& campo, const Variant& valore,
+                              const std::exception& errore) {
     // Described before the key is read, which takes the source's value buffer.
-    wxString read = DescribeValue(value);
-    RowRefusal refusal = Refusal(Archive::Olmero, StatementKind::Unknown, error.what());
-    refusal.column = field.name;
-    refusal.value = std::move(read);
-    refusals.Add(std::move(refusal));
+    wxString letto = DescriviValore(valore);
+    RifiutoRiga rifiuto = Rifiuto(Archivio::Olmero, TipoIstruzione::Sconosciuta, errore.what());
+    rifiuto.colonna = campo.nome;
+    rifiuto.valore = std::move(letto);
+    m_rifiuti.Aggiungi(std::move(rifiuto));
 }
 
 // The values written are made again from the source by the rules, which
 // took them before: a refused UPDATE has given the writer's row its old
 // values back.
-void RowCopy::RefuseRow(StatementKind statement, const CDataErrorException& error) {
-    RowRefusal refusal = Refusal(Archive::Varesko, statement, error.what());
-    const auto valueWritten = [&](const FieldDescription& field) {
-        Variant written;
-        HighestIdentifier unused;
-        ApplyFieldRule(field,
-                       field.rule == FieldRule::Constant ? NoSourceValue : reader.Field(field.name),
-                       written, unused, DestinationCapacity(field));
-        return written;
+void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException& errore) {
+    RifiutoRiga rifiuto = Rifiuto(Archivio::Varesko, istruzione, errore.what());
+    const auto valoreScritto = [&](const DescrizioneCampo& campo) {
+        Variant scritto;
+        IdentificativoMassimo inutilizzato;
+        ApplicaRegolaCampo(campo,
+                           campo.regola == RegolaCampo::Costante ? NessunValoreOrigine
+                                                                 : m_lettore.Field(campo.nome),
+                           scritto, inutilizzato, CapacitaDestinazione(campo));
+        return scritto;
     };
-    if (const FieldDescription* field = RefusedField(error, destination, table, valueWritten)) {
-        refusal.column = field->name;
+    if (const DescrizioneCampo* campo =
+            CampoRifiutato(errore, m_destinazione, m_tabella, valoreScritto)) {
+        rifiuto.colonna = campo->nome;
         // A constant was never read: the value written is the one refused.
-        refusal.value = DescribeValue(
-            field->rule == FieldRule::Constant ? valueWritten(*field) : reader.Field(field->name));
+        rifiuto.valore =
+            DescriviValore(campo->regola == RegolaCampo::Costante ? valoreScritto(*campo)
+                                                                  : m_lettore.Field(campo->nome));
     }
-    refusals.Add(std::move(refusal));
+    m_rifiuti.Aggiungi(std::move(rifiuto));
 }
 
-RowRefusal RowCopy::Refusal(Archive archive, StatementKind statement, const char* reason) {
-    RowRefusal refusal;
-    refusal.table = table.table;
-    refusal.title = table.title;
-    refusal.archive = archive;
-    refusal.statement = statement;
-    refusal.keyColumn = table.key;
-    refusal.keyValue = KeyValue();
-    refusal.reason = reason;
-    return refusal;
+RifiutoRiga CopiaRiga::Rifiuto(Archivio archivio, TipoIstruzione istruzione, const char* motivo) {
+    RifiutoRiga rifiuto;
+    rifiuto.tabella = m_tabella.tabella;
+    rifiuto.titolo = m_tabella.titolo;
+    rifiuto.archivio = archivio;
+    rifiuto.istruzione = istruzione;
+    rifiuto.colonnaChiave = m_tabella.chiave;
+    rifiuto.valoreChiave = ValoreChiave();
+    rifiuto.motivo = motivo;
+    return rifiuto;
 }
 
-ErrorLocation RowCopy::ColumnLocation(Archive archive, const std::string& column) const {
-    ErrorLocation where = TableLocation(archive, table.table);
-    where.column = column;
-    return where;
+LuogoErrore CopiaRiga::LuogoColonna(Archivio archivio, const std::string& colonna) const {
+    LuogoErrore luogo = LuogoTabella(archivio, m_tabella.tabella);
+    luogo.colonna = colonna;
+    return luogo;
 }
 
-ErrorLocation RowCopy::RowLocation(Archive archive, StatementKind statement) {
-    ErrorLocation where = TableLocation(archive, table.table, statement);
-    where.keyColumn = table.key;
-    where.keyValue = KeyValue();
-    return where;
+LuogoErrore CopiaRiga::LuogoRiga(Archivio archivio, TipoIstruzione istruzione) {
+    LuogoErrore luogo = LuogoTabella(archivio, m_tabella.tabella, istruzione);
+    luogo.colonnaChiave = m_tabella.chiave;
+    luogo.valoreChiave = ValoreChiave();
+    return luogo;
 }
 
 // The key of the source's current row, described; "?" when it cannot be
 // read, as when reading the source is what failed.
-wxString RowCopy::KeyValue() {
+wxString CopiaRiga::ValoreChiave() {
     try {
-        return DescribeValue(reader.Field(table.key));
+        return DescriviValore(m_lettore.Field(m_tabella.chiave));
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {

@@ -13,8 +13,8 @@ namespace {
 
 using QVDB::Variant;
 
-wxString ShownCharacter(wxUniChar character) {
-    switch (character.GetValue()) {
+wxString CarattereMostrato(wxUniChar carattere) {
+    switch (carattere.GetValue()) {
         case '\n':
             return "\\n";
         case '\r':
@@ -22,81 +22,82 @@ wxString ShownCharacter(wxUniChar character) {
         case '\t':
             return "\\t";
         default:
-            return wxString(character);
+            return wxString(carattere);
     }
 }
 
-wxString DescribeText(const std::string& bytes) {
-    const wxString text = DecodeText(bytes);
-    wxString shown = "'";
-    std::size_t count = 0;
-    for (const wxUniChar character : text) {
-        if (count++ == LongestTextShown) break;
-        shown += ShownCharacter(character);
+wxString DescriviTesto(const std::string& byte) {
+    const wxString testo = DecodificaTesto(byte);
+    wxString mostrato = "'";
+    std::size_t conteggio = 0;
+    for (const wxUniChar carattere : testo) {
+        if (conteggio++ == LunghezzaMassimaMostrata) break;
+        mostrato += CarattereMostrato(carattere);
     }
-    shown += "'";
-    if (text.length() > LongestTextShown)
-        shown.insert(shown.length() - 1, "...") << " (" << text.length() << " caratteri)";
-    return shown;
+    mostrato += "'";
+    if (testo.length() > LunghezzaMassimaMostrata)
+        mostrato.insert(mostrato.length() - 1, "...") << " (" << testo.length() << " caratteri)";
+    return mostrato;
 }
 
 // The shortest decimal text that reads back as the same number.
-template <typename Floating>
-wxString DescribeFloating(Floating value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return wxString::FromAscii(buffer, static_cast<std::size_t>(result.ptr - buffer));
+template <typename VirgolaMobile>
+wxString DescriviVirgolaMobile(VirgolaMobile valore) {
+    char memoria[64];
+    const auto risultato = std::to_chars(memoria, memoria + sizeof memoria, valore);
+    return wxString::FromAscii(memoria, static_cast<std::size_t>(risultato.ptr - memoria));
 }
 
-wxString DescribeTimestamp(const QVDB::Timestamp& value) {
-    wxString text = wxString::Format("%04d-%02d-%02d %02d:%02d:%02d", value.Year(), value.Month(),
-                                     value.Day(), value.Hours(), value.Minutes(), value.Seconds());
-    if (value.SubSeconds() != 0) text << wxString::Format(".%04d", value.SubSeconds());
-    return text;
+wxString DescriviTimestamp(const QVDB::Timestamp& valore) {
+    wxString testo =
+        wxString::Format("%04d-%02d-%02d %02d:%02d:%02d", valore.Year(), valore.Month(),
+                         valore.Day(), valore.Hours(), valore.Minutes(), valore.Seconds());
+    if (valore.SubSeconds() != 0) testo << wxString::Format(".%04d", valore.SubSeconds());
+    return testo;
 }
 
-wxString DescribeBlob(const Variant& value) {
-    const unsigned char* data = nullptr;
-    uint32_t length = 0;
-    value.GetAsBlob(data, length);
-    return wxString::Format("dati binari di %u byte", static_cast<unsigned>(length));
+wxString DescriviBlob(const Variant& valore) {
+    const unsigned char* dati = nullptr;
+    uint32_t lunghezza = 0;
+    valore.GetAsBlob(dati, lunghezza);
+    return wxString::Format("dati binari di %u byte", static_cast<unsigned>(lunghezza));
 }
 
-wxString DescribeKnownValue(const Variant& value) {
-    switch (value.GetType()) {
+wxString DescriviValoreNoto(const Variant& valore) {
+    switch (valore.GetType()) {
         case QVDB::vtNull:
             return "NULL";
         case QVDB::vtString:
-            return DescribeText(value.GetAsString());
+            return DescriviTesto(valore.GetAsString());
         case QVDB::vtFloat:
-            return DescribeFloating(value.GetAsFloat());
+            return DescriviVirgolaMobile(valore.GetAsFloat());
         case QVDB::vtDouble:
-            return DescribeFloating(value.GetAsDouble());
+            return DescriviVirgolaMobile(valore.GetAsDouble());
         case QVDB::vtShort:
         case QVDB::vtLong:
         case QVDB::vtLargeInt:
-            return std::to_string(value.GetAsLargeInt());
+            return std::to_string(valore.GetAsLargeInt());
         case QVDB::vtTimestamp:
-            return DescribeTimestamp(value.GetAsTimestamp());
+            return DescriviTimestamp(valore.GetAsTimestamp());
         case QVDB::vtBlob:
-            return DescribeBlob(value);
+            return DescriviBlob(valore);
     }
     return wxString();
 }
 
 }  // namespace
 
-wxString DecodeText(const std::string& bytes) {
-    if (bytes.empty()) return wxString();
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty()) text = wxString(bytes.data(), wxCSConv(wxFONTENCODING_CP1252), bytes.size());
-    if (text.empty()) text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-    return text;
+wxString DecodificaTesto(const std::string& byte) {
+    if (byte.empty()) return wxString();
+    wxString testo = wxString::FromUTF8(byte.data(), byte.size());
+    if (testo.empty()) testo = wxString(byte.data(), wxCSConv(wxFONTENCODING_CP1252), byte.size());
+    if (testo.empty()) testo = wxString(byte.data(), wxConvISO8859_1, byte.size());
+    return testo;
 }
 
-wxString DescribeValue(const Variant& value) {
+wxString DescriviValore(const Variant& valore) {
     try {
-        return DescribeKnownValue(value);
+        return DescriviValoreNoto(valore);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {

@@ -17,15 +17,15 @@ const wxString MessaggioArchiviNonVuoti =
 const wxString MessaggioImportazioneTerminata =
     wxS("L'importazione dati e' terminata con successo");
 
-wxString MessaggioImportazioneCompletata(const std::vector<CopiedRows>& righeCopiate) {
+wxString MessaggioImportazioneCompletata(const std::vector<TabellaCopiata>& righeCopiate) {
     return MessaggioImportazioneTerminata + "\n\nRighe copiate negli archivi di Varesko:\n" +
-           DescribeCopiedRows(righeCopiate);
+           DescriviRigheCopiate(righeCopiate);
 }
 
 namespace {
 
-using Trasferimento = void (*)(DatabaseBase& source, DatabaseBase& destination,
-                               TransferReport& report);
+using Trasferimento = void (*)(DatabaseBase& origine, DatabaseBase& destinazione,
+                               ResocontoTrasferimenti& resoconto);
 
 // Reference tables first, then what refers to them.
 const Trasferimento Trasferimenti[] = {
@@ -51,7 +51,7 @@ struct Pulizia {
 // Texts travel in UTF-8 whatever the character sets the columns declare: the
 // engine converts them from and to each column's set, and passes a column of
 // set NONE, which holds UTF-8, unchanged both ways.
-const char* const CharacterSetConnessione = "UTF8";
+const char* const SetCaratteriConnessione = "UTF8";
 
 // The rows a new Varesko comes with. The header models lose their VAT rate
 // first, as they refer to the rates deleted next.
@@ -66,20 +66,20 @@ const Pulizia PuliziaDestinazione[] = {
 };
 
 bool TabellaVuota(DatabaseBase& database, const std::string& tabella) {
-    return WithLocation([&] { return TableLocation(Archive::Varesko, tabella); },
-                        [&] {
-                            const std::shared_ptr<QVDB::RecordsetBase> recordset =
-                                database.CreateRecordset(QVDB::FO_RO);
-                            recordset->Open("SELECT * FROM " + tabella, "", "");
-                            const bool vuota = recordset->IsEmpty();
-                            recordset->Close();
-                            return vuota;
-                        });
+    return EseguiConLuogo([&] { return LuogoTabella(Archivio::Varesko, tabella); },
+                          [&] {
+                              const std::shared_ptr<QVDB::RecordsetBase> recordset =
+                                  database.CreateRecordset(QVDB::FO_RO);
+                              recordset->Open("SELECT * FROM " + tabella, "", "");
+                              const bool vuota = recordset->IsEmpty();
+                              recordset->Close();
+                              return vuota;
+                          });
 }
 
-template <typename Commit>
-void Conferma(Archive archivio, Commit&& commit) {
-    WithLocation([&] { return TableLocation(archivio, "", StatementKind::Commit); }, commit);
+template <typename Azione>
+void Conferma(Archivio archivio, Azione&& conferma) {
+    EseguiConLuogo([&] { return LuogoTabella(archivio, "", TipoIstruzione::Conferma); }, conferma);
 }
 
 }  // namespace
@@ -90,9 +90,9 @@ EsecuzioneImportazione::EsecuzioneImportazione(Connessione& dbOlmero, Connession
 
 EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
                                                  const wxString& percorsoVaresko) {
-    UseUtf8FileNames();
-    ApriConnessione(m_dbOlmero, percorsoOlmero, Archive::Olmero);
-    ApriConnessione(m_dbVaresko, percorsoVaresko, Archive::Varesko);
+    UsaNomiFileUtf8();
+    ApriConnessione(m_dbOlmero, percorsoOlmero, Archivio::Olmero);
+    ApriConnessione(m_dbVaresko, percorsoVaresko, Archivio::Varesko);
     const std::vector<ValoreGeneratore> generatori = LeggiGeneratori(*m_dbVaresko);
     if (!PreparaArchiviDestinazione()) {
         // Disconnecting rolls back both transactions; nothing was written.
@@ -100,34 +100,34 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
         m_dbVaresko->Disconnect();
         return EsitoImportazione::Rifiutata;
     }
-    TransferReport resoconto;
+    ResocontoTrasferimenti resoconto;
     for (const Trasferimento trasferimento : Trasferimenti)
         trasferimento(*m_dbOlmero, *m_dbVaresko, resoconto);
     // Refused rows end the run like any other error, nothing committed, but
     // only once every table has told its own.
-    if (!resoconto.refusals.Empty()) throw RowRefusalsError(std::move(resoconto.refusals));
+    if (!resoconto.rifiuti.Vuoto()) throw CRifiutiRigheException(std::move(resoconto.rifiuti));
     // The source was only read; it is committed all the same, first.
-    Conferma(Archive::Olmero, [&] { m_dbOlmero->Commit(); });
-    Conferma(Archive::Varesko, [&] { CommitDestinazione(*m_dbVaresko, generatori); });
+    Conferma(Archivio::Olmero, [&] { m_dbOlmero->Commit(); });
+    Conferma(Archivio::Varesko, [&] { CommitDestinazione(*m_dbVaresko, generatori); });
     m_dbOlmero->Disconnect();
     m_dbVaresko->Disconnect();
-    m_righeCopiate = std::move(resoconto.copied);
+    m_righeCopiate = std::move(resoconto.copiate);
     return EsitoImportazione::Completata;
 }
 
-void EsecuzioneImportazione::ApriConnessione(Connessione& slot, const wxString& percorso,
-                                             Archive archivio) {
-    WithLocation([&] { return TableLocation(archivio, ""); },
-                 [&] {
-                     // Once attached, the engine keeps the file open whatever
-                     // becomes of the name.
-                     const NomeLocaleArchivio nomeLocale(ToNarrowFilePath(percorso));
-                     slot = QVDB::CreateFirebirdDatabase(
-                         "", nomeLocale.Nome(), m_impostazioni.DatabaseUser,
-                         m_impostazioni.DatabasePassword, CharacterSetConnessione);
-                     slot->Connect();
-                     slot->BeginTransaction();
-                 });
+void EsecuzioneImportazione::ApriConnessione(Connessione& connessione, const wxString& percorso,
+                                             Archivio archivio) {
+    EseguiConLuogo([&] { return LuogoTabella(archivio, ""); },
+                   [&] {
+                       // Once attached, the engine keeps the file open whatever
+                       // becomes of the name.
+                       const NomeLocaleArchivio nomeLocale(PercorsoFileUtf8(percorso));
+                       connessione = QVDB::CreateFirebirdDatabase(
+                           "", nomeLocale.Nome(), m_impostazioni.DatabaseUser,
+                           m_impostazioni.DatabasePassword, SetCaratteriConnessione);
+                       connessione->Connect();
+                       connessione->BeginTransaction();
+                   });
 }
 
 // True when the destination holds no customer, supplier or item and has been
@@ -136,9 +136,10 @@ bool EsecuzioneImportazione::PreparaArchiviDestinazione() {
     if (!TabellaVuota(*m_dbVaresko, "CLI_FOR") || !TabellaVuota(*m_dbVaresko, "MAGAZZINO"))
         return false;
     for (const Pulizia& pulizia : PuliziaDestinazione)
-        WithLocation(
+        EseguiConLuogo(
             [&] {
-                return TableLocation(Archive::Varesko, pulizia.tabella, StatementKind::CleanUp);
+                return LuogoTabella(Archivio::Varesko, pulizia.tabella,
+                                    TipoIstruzione::PuliziaIniziale);
             },
             [&] { m_dbVaresko->Execute(pulizia.istruzione); });
     return true;

@@ -6,18 +6,18 @@ namespace QVImport {
 
 namespace {
 
-void ReadVariable(const char* name, std::string& setting) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') setting = value;
+void LeggiVariabile(const char* nome, std::string& impostazione) {
+    const char* valore = std::getenv(nome);
+    if (valore != nullptr && *valore != '\0') impostazione = valore;
 }
 
 }  // namespace
 
 ImpostazioniImportazione ImpostazioniImportazione::DaAmbiente() {
-    ImpostazioniImportazione settings;
-    ReadVariable("ISC_USER", settings.DatabaseUser);
-    ReadVariable("ISC_PASSWORD", settings.DatabasePassword);
-    return settings;
+    ImpostazioniImportazione impostazioni;
+    LeggiVariabile("ISC_USER", impostazioni.DatabaseUser);
+    LeggiVariabile("ISC_PASSWORD", impostazioni.DatabasePassword);
+    return impostazioni;
 }
 
 }  // namespace QVImport

@@ -4,72 +4,72 @@
 
 namespace QVImport {
 
-ErrorLocation TableLocation(Archive archive, const std::string& table, StatementKind statement) {
-    ErrorLocation where;
-    where.archive = archive;
-    where.table = table;
-    where.statement = statement;
-    return where;
+LuogoErrore LuogoTabella(Archivio archivio, const std::string& tabella, TipoIstruzione istruzione) {
+    LuogoErrore luogo;
+    luogo.archivio = archivio;
+    luogo.tabella = tabella;
+    luogo.istruzione = istruzione;
+    return luogo;
 }
 
-ImportError::ImportError(const std::exception& cause, ErrorLocation where)
-    : std::runtime_error(cause.what()), where(std::move(where)) {}
+CImportazioneException::CImportazioneException(const std::exception& causa, LuogoErrore luogo)
+    : std::runtime_error(causa.what()), m_luogo(std::move(luogo)) {}
 
-void ImportError::AddContext(const ErrorLocation& outer) {
-    if (where.archive == Archive::Unknown) where.archive = outer.archive;
-    if (where.table.empty()) where.table = outer.table;
-    if (where.column.empty()) where.column = outer.column;
-    if (where.statement == StatementKind::Unknown) where.statement = outer.statement;
-    if (where.keyColumn.empty()) {
-        where.keyColumn = outer.keyColumn;
-        where.keyValue = outer.keyValue;
+void CImportazioneException::AggiungiContesto(const LuogoErrore& esterno) {
+    if (m_luogo.archivio == Archivio::Sconosciuto) m_luogo.archivio = esterno.archivio;
+    if (m_luogo.tabella.empty()) m_luogo.tabella = esterno.tabella;
+    if (m_luogo.colonna.empty()) m_luogo.colonna = esterno.colonna;
+    if (m_luogo.istruzione == TipoIstruzione::Sconosciuta) m_luogo.istruzione = esterno.istruzione;
+    if (m_luogo.colonnaChiave.empty()) {
+        m_luogo.colonnaChiave = esterno.colonnaChiave;
+        m_luogo.valoreChiave = esterno.valoreChiave;
     }
 }
 
-wxString ArchiveName(Archive archive) {
-    switch (archive) {
-        case Archive::Unknown:
+wxString NomeArchivio(Archivio archivio) {
+    switch (archivio) {
+        case Archivio::Sconosciuto:
             break;
-        case Archive::Olmero:
+        case Archivio::Olmero:
             return "Olmero";
-        case Archive::Varesko:
+        case Archivio::Varesko:
             return "Varesko";
     }
     return wxString();
 }
 
-wxString StatementName(StatementKind statement) {
-    switch (statement) {
-        case StatementKind::Unknown:
+wxString NomeIstruzione(TipoIstruzione istruzione) {
+    switch (istruzione) {
+        case TipoIstruzione::Sconosciuta:
             break;
-        case StatementKind::Insert:
+        case TipoIstruzione::Inserimento:
             return "INSERT";
-        case StatementKind::Update:
+        case TipoIstruzione::Aggiornamento:
             return "UPDATE";
-        case StatementKind::GeneratorRestart:
+        case TipoIstruzione::RiavvioGeneratore:
             return "riavvio del generatore";
-        case StatementKind::CleanUp:
+        case TipoIstruzione::PuliziaIniziale:
             return "pulizia iniziale";
-        case StatementKind::Commit:
+        case TipoIstruzione::Conferma:
             return "conferma delle modifiche (COMMIT)";
     }
     return wxString();
 }
 
-wxString DescribeLocation(const ErrorLocation& where) {
-    wxString text;
-    const auto addLine = [&text](const char* label, const wxString& value) {
-        if (value.empty()) return;
-        if (!text.empty()) text += "\n";
-        text << label << ": " << value;
+wxString DescriviLuogo(const LuogoErrore& luogo) {
+    wxString testo;
+    const auto aggiungiRiga = [&testo](const char* etichetta, const wxString& valore) {
+        if (valore.empty()) return;
+        if (!testo.empty()) testo += "\n";
+        testo << etichetta << ": " << valore;
     };
-    addLine("Archivio", ArchiveName(where.archive));
-    addLine("Tabella", where.table);
-    if (!where.keyColumn.empty())
-        addLine("Riga", wxString(where.keyColumn) + " = " + where.keyValue);
-    addLine("Colonna", where.column);
-    addLine("Istruzione", StatementName(where.statement));
-    return text;
+    aggiungiRiga("Archivio", NomeArchivio(luogo.archivio));
+    aggiungiRiga("Tabella", luogo.tabella);
+    if (!luogo.colonnaChiave.empty())
+        aggiungiRiga("Riga", wxString(luogo.colonnaChiave) + " = " + luogo.valoreChiave);
+    aggiungiRiga("Colonna", luogo.colonna);
+    aggiungiRiga("Istruzione", NomeIstruzione(luogo.istruzione));
+    return testo;
 }
 
 }  // namespace QVImport

@@ -8,88 +8,104 @@ namespace QVImport {
 namespace {
 
 // clang-format off: one field a line, in the order they are set.
-const TableDescription Magazzino = {
+const DescrizioneTabella Magazzino = {
     "SELECT * FROM MAGAZZINO",
     "MAGAZZINO",
     "Articoli di magazzino",
     "CODICE",
     std::nullopt,  // the key is the item code, no generator
     {
-        Text("FAMIGLIA"),    Text("CODICE"),          Text("DESCRIZIONE"),   Copy("ID_TAB_IVA"),
-        Text("UM"),          Copy("GIACENZA"),        Copy("Q_IMPEGNATA"),   Copy("RICAR1"),
-        Copy("RICAR2"),      Copy("RICAR3"),          Copy("RICAR4"),        Copy("SCORTA_MINIMA"),
-        Copy("Q_RIORDINO"),  Copy("Q_CONFEZIONE"),    Text("COLLOCAZIONE"),  Copy("REPARTO"),
-        Text("NOTE"),        Boolean("NOTE_2_DESCR"), Copy("ID_PRODUTTORE"), Copy("COSTO_LISTINO"),
-        Copy("COSTO_NETTO"), Copy("PROVVIGIONE"),
+        Testo("FAMIGLIA"),
+        Testo("CODICE"),
+        Testo("DESCRIZIONE"),
+        Copia("ID_TAB_IVA"),
+        Testo("UM"),
+        Copia("GIACENZA"),
+        Copia("Q_IMPEGNATA"),
+        Copia("RICAR1"),
+        Copia("RICAR2"),
+        Copia("RICAR3"),
+        Copia("RICAR4"),
+        Copia("SCORTA_MINIMA"),
+        Copia("Q_RIORDINO"),
+        Copia("Q_CONFEZIONE"),
+        Testo("COLLOCAZIONE"),
+        Copia("REPARTO"),
+        Testo("NOTE"),
+        Booleano("NOTE_2_DESCR"),
+        Copia("ID_PRODUTTORE"),
+        Copia("COSTO_LISTINO"),
+        Copia("COSTO_NETTO"),
+        Copia("PROVVIGIONE"),
     },
 };
 
-const TableDescription MagBarcode = {
+const DescrizioneTabella MagBarcode = {
     "SELECT * FROM MAG_BARCODE",
     "MAG_BARCODE",
     "Codici a barre degli articoli",
     "ID_BARCODE",
     "ALTER SEQUENCE GEN_MAG_BARCODE_ID RESTART WITH ",
     {
-        Identifier("ID_BARCODE"),
-        Text("CODICE"),
-        Text("BARCODE"),
+        Identificativo("ID_BARCODE"),
+        Testo("CODICE"),
+        Testo("BARCODE"),
     },
 };
 
-const TableDescription DistinteMagazzino = {
+const DescrizioneTabella DistinteMagazzino = {
     "SELECT * FROM DISTINTE_MAGAZZINO",
     "DISTINTE_MAGAZZINO",
     "Distinte base degli articoli",
     "ID_DISTINTE",
     "ALTER SEQUENCE GEN_DISTINTE_MAGAZZINO_ID RESTART WITH ",
     {
-        Identifier("ID_DISTINTE"),
-        Text("SEQUENZA"),
-        Text("COD_PADRE"),
-        Text("COD_FIGLIO"),
-        Copy("QUANTITA"),
+        Identificativo("ID_DISTINTE"),
+        Testo("SEQUENZA"),
+        Testo("COD_PADRE"),
+        Testo("COD_FIGLIO"),
+        Copia("QUANTITA"),
     },
 };
 
-const TableDescription GiornaleMagazzino = {
+const DescrizioneTabella GiornaleMagazzino = {
     "SELECT * FROM GIORNALE_MAGAZZINO",
     "GIORNALE_MAGAZZINO",
     "Movimenti di magazzino",
     "ID_GIORNALE_MAGAZZINO",
     "ALTER SEQUENCE GEN_GIORNALE_MAGAZZINO_ID RESTART WITH ",
     {
-        Identifier("ID_GIORNALE_MAGAZZINO"),
-        Text("CODICE"),
-        Copy("QUANTITA"),
-        DateTime("DATA_MOVIMENTO"),
-        DateTime("DATA_REGISTRAZIONE"),
-        Copy("ID_CAUSALE"),
-        Text("N_DOCUMENTO"),
-        DateTime("DATA_DOCUMENTO"),
-        Copy("ID_CLI_FOR"),
-        Copy("COSTO_NETTO"),
+        Identificativo("ID_GIORNALE_MAGAZZINO"),
+        Testo("CODICE"),
+        Copia("QUANTITA"),
+        DataOra("DATA_MOVIMENTO"),
+        DataOra("DATA_REGISTRAZIONE"),
+        Copia("ID_CAUSALE"),
+        Testo("N_DOCUMENTO"),
+        DataOra("DATA_DOCUMENTO"),
+        Copia("ID_CLI_FOR"),
+        Copia("COSTO_NETTO"),
     },
 };
 
-const TableDescription LinkMagazzinoFornitori = {
+const DescrizioneTabella LinkMagazzinoFornitori = {
     "SELECT * FROM LINK_MAGAZZINO_FORNITORI",
     "LINK_MAGAZZINO_FORNITORI",
     "Fornitori degli articoli",
     "ID_MAGAZZINO_FORNITORI",
     "ALTER SEQUENCE GEN_LINK_MAGAZZINO_FORNITORI_ID RESTART WITH ",
     {
-        Identifier("ID_MAGAZZINO_FORNITORI"),
-        Copy("ID_CLI_FOR"),
-        Text("CODICE"),
-        Copy("SC1"),
-        Copy("SC2"),
-        Copy("SC3"),
+        Identificativo("ID_MAGAZZINO_FORNITORI"),
+        Copia("ID_CLI_FOR"),
+        Testo("CODICE"),
+        Copia("SC1"),
+        Copia("SC2"),
+        Copia("SC3"),
         // The supplier's own code is the one field set only when present.
-        TextIfNotEmpty("COD_P_FORN"),
-        Boolean("PREFERENZIALE"),
-        DateTime("ULTIMO_CARICO"),
-        Copy("COSTO_NETTO"),
+        TestoSeNonVuoto("COD_P_FORN"),
+        Booleano("PREFERENZIALE"),
+        DataOra("ULTIMO_CARICO"),
+        Copia("COSTO_NETTO"),
     },
 };
 
@@ -97,27 +113,29 @@ const TableDescription LinkMagazzinoFornitori = {
 
 }  // namespace
 
-void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
-    CopyTables(source, destination, {Magazzino}, report);
+void ImportaMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
+                      ResocontoTrasferimenti& resoconto) {
+    CopiaTabelle(origine, destinazione, {Magazzino}, resoconto);
 }
 
-void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
-    CopyTables(source, destination, {MagBarcode}, report);
+void ImportaMagBarcode(DatabaseBase& origine, DatabaseBase& destinazione,
+                       ResocontoTrasferimenti& resoconto) {
+    CopiaTabelle(origine, destinazione, {MagBarcode}, resoconto);
 }
 
-void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination,
-                              TransferReport& report) {
-    CopyTables(source, destination, {DistinteMagazzino}, report);
+void ImportaDistinteMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
+                              ResocontoTrasferimenti& resoconto) {
+    CopiaTabelle(origine, destinazione, {DistinteMagazzino}, resoconto);
 }
 
-void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination,
-                              TransferReport& report) {
-    CopyTables(source, destination, {GiornaleMagazzino}, report);
+void ImportaGiornaleMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
+                              ResocontoTrasferimenti& resoconto) {
+    CopiaTabelle(origine, destinazione, {GiornaleMagazzino}, resoconto);
 }
 
-void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination,
-                                   TransferReport& report) {
-    CopyTables(source, destination, {LinkMagazzinoFornitori}, report);
+void ImportaLinkMagazzinoFornitori(DatabaseBase& origine, DatabaseBase& destinazione,
+                                   ResocontoTrasferimenti& resoconto) {
+    CopiaTabelle(origine, destinazione, {LinkMagazzinoFornitori}, resoconto);
 }
 
 }  // namespace QVImport

@@ -15,7 +15,7 @@ namespace QVImport {
 
 // A Windows path has no colon but the drive letter's, which the engine reads
 // as a drive.
-NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso) : nome(percorso) {}
+NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso) : m_nome(percorso) {}
 
 NomeLocaleArchivio::~NomeLocaleArchivio() = default;
 
@@ -41,13 +41,13 @@ std::string SenzaDuePunti(std::string testo) {
 }  // namespace
 
 NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso)
-    : nome(PercorsoReale(percorso)) {
-    const std::string::size_type duePunti = nome.find(':');
+    : m_nome(PercorsoReale(percorso)) {
+    const std::string::size_type duePunti = m_nome.find(':');
     // A path that could not be resolved is left to the engine, which says why.
-    if (duePunti == std::string::npos || nome[0] != '/') return;
+    if (duePunti == std::string::npos || m_nome[0] != '/') return;
     // The folders above the first name that holds ':', nearest first; ""
     // stands for the root.
-    for (std::string cartella = nome.substr(0, nome.rfind('/', duePunti));;
+    for (std::string cartella = m_nome.substr(0, m_nome.rfind('/', duePunti));;
          cartella.erase(cartella.rfind('/'))) {
         if (CollegaIn(cartella)) return;
         if (cartella.empty()) break;
@@ -60,9 +60,9 @@ NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso)
 }
 
 NomeLocaleArchivio::~NomeLocaleArchivio() {
-    if (cartellaCollegamento.empty()) return;
-    unlink(nome.c_str());
-    rmdir(cartellaCollegamento.c_str());
+    if (m_cartellaCollegamento.empty()) return;
+    unlink(m_nome.c_str());
+    rmdir(m_cartellaCollegamento.c_str());
 }
 
 // False when the folder takes no new folder or the second name (not
@@ -73,13 +73,13 @@ bool NomeLocaleArchivio::CollegaIn(const std::string& cartella) {
     nuova.push_back('\0');
     if (mkdtemp(nuova.data()) == nullptr) return false;
     const std::string secondoNome =
-        std::string(nuova.data()) + "/" + SenzaDuePunti(nome.substr(nome.rfind('/') + 1));
-    if (link(nome.c_str(), secondoNome.c_str()) != 0) {
+        std::string(nuova.data()) + "/" + SenzaDuePunti(m_nome.substr(m_nome.rfind('/') + 1));
+    if (link(m_nome.c_str(), secondoNome.c_str()) != 0) {
         rmdir(nuova.data());
         return false;
     }
-    cartellaCollegamento = nuova.data();
-    nome = secondoNome;
+    m_cartellaCollegamento = nuova.data();
+    m_nome = secondoNome;
     return true;
 }
 

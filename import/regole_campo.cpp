@@ -19,119 +19,121 @@ using QVDB::Variant;
 // form does not fit the column, as the bytes it is, so that the conversion
 // never makes an import fail or lose a byte. The check costs one pass over
 // the text, eight ASCII bytes at a time; the column is asked only after it.
-std::string TextToWrite(std::string text, const TextCapacityLookup& destinationCapacity) {
-    if (QVDB::IsValidUtf8(text)) return text;
-    std::string converted = Windows1252ToUtf8(text);
-    const std::optional<QVDB::TextCapacity> capacity = destinationCapacity();
-    if (capacity && !capacity->Holds(converted)) return text;
-    return converted;
+std::string TestoDaScrivere(std::string testo, const RichiestaCapacitaTesto& capacitaDestinazione) {
+    if (QVDB::IsValidUtf8(testo)) return testo;
+    std::string convertito = Windows1252InUtf8(testo);
+    const std::optional<QVDB::TextCapacity> capacita = capacitaDestinazione();
+    if (capacita && !capacita->Holds(convertito)) return testo;
+    return convertito;
 }
 
-void SetText(std::string text, Variant& destination,
-             const TextCapacityLookup& destinationCapacity) {
-    destination.SetString(TextToWrite(std::move(text), destinationCapacity), false);
+void ImpostaTesto(std::string testo, Variant& destinazione,
+                  const RichiestaCapacitaTesto& capacitaDestinazione) {
+    destinazione.SetString(TestoDaScrivere(std::move(testo), capacitaDestinazione), false);
 }
 
 // The destination gets the source's type and value through the matching
 // setter; assigning the Variant itself would also carry over the source's
 // modified flag, which says nothing about the destination.
-void CopyValue(const Variant& source, Variant& destination,
-               const TextCapacityLookup& destinationCapacity) {
-    switch (source.GetType()) {
+void CopiaValore(const Variant& origine, Variant& destinazione,
+                 const RichiestaCapacitaTesto& capacitaDestinazione) {
+    switch (origine.GetType()) {
         case QVDB::vtNull:
-            destination.SetNull();
+            destinazione.SetNull();
             break;
         case QVDB::vtString:
-            SetText(source.GetAsString(), destination, destinationCapacity);
+            ImpostaTesto(origine.GetAsString(), destinazione, capacitaDestinazione);
             break;
         case QVDB::vtFloat:
-            destination.SetFloat(source.GetAsFloat());
+            destinazione.SetFloat(origine.GetAsFloat());
             break;
         case QVDB::vtDouble:
-            destination.SetDouble(source.GetAsDouble());
+            destinazione.SetDouble(origine.GetAsDouble());
             break;
         case QVDB::vtShort:
-            destination.SetShort(source.GetAsShort());
+            destinazione.SetShort(origine.GetAsShort());
             break;
         case QVDB::vtLong:
-            destination.SetLong(source.GetAsLong());
+            destinazione.SetLong(origine.GetAsLong());
             break;
         case QVDB::vtLargeInt:
-            destination.SetLargeInt(source.GetAsLargeInt());
+            destinazione.SetLargeInt(origine.GetAsLargeInt());
             break;
         case QVDB::vtTimestamp:
-            destination.SetTimestamp(source.GetAsTimestamp());
+            destinazione.SetTimestamp(origine.GetAsTimestamp());
             break;
         case QVDB::vtBlob: {
-            const unsigned char* data = nullptr;
-            uint32_t length = 0;
-            source.GetAsBlob(data, length);
-            std::unique_ptr<unsigned char[]> copy(new unsigned char[length]);
-            std::copy(data, data + length, copy.get());
-            destination.SetBlob(copy.release(), length);
+            const unsigned char* dati = nullptr;
+            uint32_t lunghezza = 0;
+            origine.GetAsBlob(dati, lunghezza);
+            std::unique_ptr<unsigned char[]> copia(new unsigned char[lunghezza]);
+            std::copy(dati, dati + lunghezza, copia.get());
+            destinazione.SetBlob(copia.release(), lunghezza);
             break;
         }
     }
 }
 
 // Emptiness is a matter of the text as read.
-void CopyTextIfNotEmpty(const Variant& source, Variant& destination,
-                        const TextCapacityLookup& destinationCapacity) {
-    std::string text = source.GetAsString();
-    if (!text.empty()) SetText(std::move(text), destination, destinationCapacity);
+void CopiaTestoSeNonVuoto(const Variant& origine, Variant& destinazione,
+                          const RichiestaCapacitaTesto& capacitaDestinazione) {
+    std::string testo = origine.GetAsString();
+    if (!testo.empty()) ImpostaTesto(std::move(testo), destinazione, capacitaDestinazione);
 }
 
-void CopyIdentifier(const Variant& source, Variant& destination, HighestIdentifier& highest) {
-    const int32_t identifier = source.GetAsLong();
-    highest.Observe(identifier);
-    destination.SetLong(identifier);
+void CopiaIdentificativo(const Variant& origine, Variant& destinazione,
+                         IdentificativoMassimo& massimo) {
+    const int32_t identificativo = origine.GetAsLong();
+    massimo.Osserva(identificativo);
+    destinazione.SetLong(identificativo);
 }
 
 // Date and time to the whole second. The parts are taken as stored, never
 // through the local time zone, so a time that the local clock skips or
 // repeats (the night of a daylight-saving change) keeps its value.
-void CopyDateTime(const Variant& source, Variant& destination) {
-    if (source.IsNull()) {
-        destination.SetNull();
+void CopiaDataOra(const Variant& origine, Variant& destinazione) {
+    if (origine.IsNull()) {
+        destinazione.SetNull();
         return;
     }
-    const Timestamp value = source.GetAsTimestamp();
-    destination.SetTimestamp(Timestamp(value.Year(), value.Month(), value.Day(), value.Hours(),
-                                       value.Minutes(), value.Seconds(), 0));
+    const Timestamp valore = origine.GetAsTimestamp();
+    destinazione.SetTimestamp(Timestamp(valore.Year(), valore.Month(), valore.Day(), valore.Hours(),
+                                        valore.Minutes(), valore.Seconds(), 0));
 }
 
-void SetConstant(const ConstantValue& constant, Variant& destination) {
-    if (const bool* flag = std::get_if<bool>(&constant))
-        destination.SetBool(*flag);
+void ImpostaCostante(const ValoreCostante& costante, Variant& destinazione) {
+    if (const bool* booleano = std::get_if<bool>(&costante))
+        destinazione.SetBool(*booleano);
     else
-        destination.SetLong(std::get<int32_t>(constant));
+        destinazione.SetLong(std::get<int32_t>(costante));
 }
 
 }  // namespace
 
-void ApplyFieldRule(const FieldDescription& field, const Variant& source, Variant& destination,
-                    HighestIdentifier& highest, const TextCapacityLookup& destinationCapacity) {
-    switch (field.rule) {
-        case FieldRule::Copy:
-            CopyValue(source, destination, destinationCapacity);
+void ApplicaRegolaCampo(const DescrizioneCampo& campo, const Variant& origine,
+                        Variant& destinazione, IdentificativoMassimo& massimo,
+                        const RichiestaCapacitaTesto& capacitaDestinazione) {
+    switch (campo.regola) {
+        case RegolaCampo::Copia:
+            CopiaValore(origine, destinazione, capacitaDestinazione);
             break;
-        case FieldRule::Text:
-            SetText(source.GetAsString(), destination, destinationCapacity);
+        case RegolaCampo::Testo:
+            ImpostaTesto(origine.GetAsString(), destinazione, capacitaDestinazione);
             break;
-        case FieldRule::TextIfNotEmpty:
-            CopyTextIfNotEmpty(source, destination, destinationCapacity);
+        case RegolaCampo::TestoSeNonVuoto:
+            CopiaTestoSeNonVuoto(origine, destinazione, capacitaDestinazione);
             break;
-        case FieldRule::Boolean:
-            destination.SetBool(source.GetAsBool());
+        case RegolaCampo::Booleano:
+            destinazione.SetBool(origine.GetAsBool());
             break;
-        case FieldRule::Identifier:
-            CopyIdentifier(source, destination, highest);
+        case RegolaCampo::Identificativo:
+            CopiaIdentificativo(origine, destinazione, massimo);
             break;
-        case FieldRule::DateTime:
-            CopyDateTime(source, destination);
+        case RegolaCampo::DataOra:
+            CopiaDataOra(origine, destinazione);
             break;
-        case FieldRule::Constant:
-            SetConstant(field.constant, destination);
+        case RegolaCampo::Costante:
+            ImpostaCostante(campo.costante, destinazione);
             break;
     }
 }

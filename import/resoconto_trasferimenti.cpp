@@ -4,17 +4,17 @@
 
 namespace QVImport {
 
-void TransferReport::Copied(const TableDescription& table, int64_t rows) {
-    copied.push_back({table.table, table.title, rows});
+void ResocontoTrasferimenti::RegistraCopia(const DescrizioneTabella& tabella, int64_t righe) {
+    copiate.push_back({tabella.tabella, tabella.titolo, righe});
 }
 
-wxString DescribeCopiedRows(const std::vector<CopiedRows>& copied) {
-    wxString text;
-    for (const CopiedRows& table : copied) {
-        if (!text.empty()) text += "\n";
-        text << wxString::FromUTF8(table.title) << ": " << table.rows;
+wxString DescriviRigheCopiate(const std::vector<TabellaCopiata>& copiate) {
+    wxString testo;
+    for (const TabellaCopiata& tabella : copiate) {
+        if (!testo.empty()) testo += "\n";
+        testo << wxString::FromUTF8(tabella.titolo) << ": " << tabella.righe;
     }
-    return text;
+    return testo;
 }
 
 }  // namespace QVImport

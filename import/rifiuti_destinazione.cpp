@@ -10,7 +10,7 @@ namespace {
 // Engine codes, named as in Firebird's ibase.h. The engine reports the
 // first of its status vector; a value too long, out of range or not
 // transliterable all come as isc_arith_except.
-enum EngineErrorCode : int32_t {
+enum CodiceErroreMotore : int32_t {
     isc_arith_except = 335544321,
     isc_convert_error = 335544334,
     isc_not_valid = 335544347,
@@ -28,8 +28,8 @@ enum EngineErrorCode : int32_t {
 };
 
 // A value that its column's type or character set cannot hold.
-bool RefusesAValue(int32_t code) {
-    switch (code) {
+bool RifiutaUnValore(int32_t codice) {
+    switch (codice) {
         case isc_arith_except:
         case isc_convert_error:
         case isc_transliteration_failed:
@@ -44,8 +44,8 @@ bool RefusesAValue(int32_t code) {
 }
 
 // A constraint of the row, or a trigger that refused it.
-bool RefusesByAConstraint(int32_t code) {
-    switch (code) {
+bool RifiutaPerUnVincolo(int32_t codice) {
+    switch (codice) {
         case isc_not_valid:
         case isc_no_dup:
         case isc_foreign_key:
@@ -63,14 +63,15 @@ bool RefusesByAConstraint(int32_t code) {
 // type: the same conversion as the INSERT or UPDATE makes, without the
 // row's constraints and without writing anything. The test itself failing
 // for another reason says nothing about the value.
-bool ColumnTakes(QVDB::DatabaseBase& destination, const std::string& table,
-                 const std::string& column, const QVDB::Variant& value) {
-    const std::string probe = "EXECUTE BLOCK AS DECLARE V TYPE OF COLUMN " + table + "." + column +
-                              " = " + destination.ConvertToSQLString(value) + "; BEGIN END";
+bool ColonnaAccetta(QVDB::DatabaseBase& destinazione, const std::string& tabella,
+                    const std::string& colonna, const QVDB::Variant& valore) {
+    const std::string prova = "EXECUTE BLOCK AS DECLARE V TYPE OF COLUMN " + tabella + "." +
+                              colonna + " = " + destinazione.ConvertToSQLString(valore) +
+                              "; BEGIN END";
     try {
-        destination.Execute(probe);
-    } catch (const CDataErrorException& error) {
-        return !RefusesAValue(error.EngineCode());
+        destinazione.Execute(prova);
+    } catch (const CDataErrorException& errore) {
+        return !RifiutaUnValore(errore.EngineCode());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
@@ -80,18 +81,19 @@ bool ColumnTakes(QVDB::DatabaseBase& destination, const std::string& table,
 
 }  // namespace
 
-bool RefusesOnlyTheRow(const CDataErrorException& error) {
-    return RefusesAValue(error.EngineCode()) || RefusesByAConstraint(error.EngineCode());
+bool RifiutaSoloLaRiga(const CDataErrorException& errore) {
+    return RifiutaUnValore(errore.EngineCode()) || RifiutaPerUnVincolo(errore.EngineCode());
 }
 
-const FieldDescription* RefusedField(const CDataErrorException& error,
-                                     QVDB::DatabaseBase& destination, const TableDescription& table,
-                                     const ValueWritten& valueWritten) {
-    if (!RefusesAValue(error.EngineCode())) return nullptr;
-    for (const FieldDescription& field : table.fields) {
-        const QVDB::Variant value = valueWritten(field);
-        if (value.IsNull() || value.GetType() == QVDB::vtBlob) continue;
-        if (!ColumnTakes(destination, table.table, field.name, value)) return &field;
+const DescrizioneCampo* CampoRifiutato(const CDataErrorException& errore,
+                                       QVDB::DatabaseBase& destinazione,
+                                       const DescrizioneTabella& tabella,
+                                       const ValoreScritto& valoreScritto) {
+    if (!RifiutaUnValore(errore.EngineCode())) return nullptr;
+    for (const DescrizioneCampo& campo : tabella.campi) {
+        const QVDB::Variant valore = valoreScritto(campo);
+        if (valore.IsNull() || valore.GetType() == QVDB::vtBlob) continue;
+        if (!ColonnaAccetta(destinazione, tabella.tabella, campo.nome, valore)) return &campo;
     }
     return nullptr;
 }

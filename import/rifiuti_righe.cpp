@@ -16,95 +16,98 @@ const char* const Introduzione =
     "in Varesko, e nessuno dei due archivi e' stato modificato.\n"
     "Correggere i dati elencati qui sotto e ripetere l'importazione.";
 
-wxString TableHeading(const std::string& table, const std::string& title) {
-    return wxString(table) + " (" + wxString::FromUTF8(title) + ")";
+wxString IntestazioneTabella(const std::string& tabella, const std::string& titolo) {
+    return wxString(tabella) + " (" + wxString::FromUTF8(titolo) + ")";
 }
 
 // Who refused: the field rule for a value read in Olmero, or Varesko for
 // the statement that writes the row.
-wxString RefusedBy(const RowRefusal& refusal) {
-    if (refusal.archive == Archive::Varesko)
-        return "Rifiutato da Varesko (" + StatementName(refusal.statement) + ")";
+wxString RifiutatoDa(const RifiutoRiga& rifiuto) {
+    if (rifiuto.archivio == Archivio::Varesko)
+        return "Rifiutato da Varesko (" + NomeIstruzione(rifiuto.istruzione) + ")";
     return "Rifiutato dalla regola di importazione";
 }
 
 // The reason's lines, the first after who refused, the others indented
 // beneath it; blank lines are left out.
-wxString Reason(const RowRefusal& refusal) {
-    wxString text = "  " + RefusedBy(refusal) + ":";
-    bool first = true;
-    wxStringTokenizer lines(DecodeText(refusal.reason), "\n", wxTOKEN_STRTOK);
-    while (lines.HasMoreTokens()) {
-        text << (first ? " " : "\n    ") << lines.GetNextToken();
-        first = false;
+wxString Motivo(const RifiutoRiga& rifiuto) {
+    wxString testo = "  " + RifiutatoDa(rifiuto) + ":";
+    bool primaRiga = true;
+    wxStringTokenizer righe(DecodificaTesto(rifiuto.motivo), "\n", wxTOKEN_STRTOK);
+    while (righe.HasMoreTokens()) {
+        testo << (primaRiga ? " " : "\n    ") << righe.GetNextToken();
+        primaRiga = false;
     }
-    return text;
+    return testo;
 }
 
-wxString DescribeRefusal(const RowRefusal& refusal) {
-    wxString text = "- Riga " + wxString(refusal.keyColumn) + " = " + refusal.keyValue;
-    if (!refusal.column.empty())
-        text << ", colonna " << refusal.column << ", valore letto in Olmero: " << refusal.value;
-    return text + "\n" + Reason(refusal);
+wxString DescriviRifiuto(const RifiutoRiga& rifiuto) {
+    wxString testo = "- Riga " + wxString(rifiuto.colonnaChiave) + " = " + rifiuto.valoreChiave;
+    if (!rifiuto.colonna.empty())
+        testo << ", colonna " << rifiuto.colonna << ", valore letto in Olmero: " << rifiuto.valore;
+    return testo + "\n" + Motivo(rifiuto);
 }
 
-wxString Summary(const RowRefusals& refusals) {
-    wxString text;
-    text << "Rifiuti per tabella (in tutto " << refusals.Count() << "):";
-    for (const RowRefusals::TableCount& table : refusals.PerTable())
-        text << "\n  " << TableHeading(table.table, table.title) << ": " << table.count;
-    return text;
+wxString Riepilogo(const RifiutiRighe& rifiuti) {
+    wxString testo;
+    testo << "Rifiuti per tabella (in tutto " << rifiuti.Totale() << "):";
+    for (const RifiutiRighe::ConteggioTabella& tabella : rifiuti.PerTabella())
+        testo << "\n  " << IntestazioneTabella(tabella.tabella, tabella.titolo) << ": "
+              << tabella.conteggio;
+    return testo;
 }
 
 // Each refusal under the heading of its table; refusals come table by
 // table, as the run copies them.
-wxString Details(const std::vector<RowRefusal>& kept, std::size_t listed) {
-    wxString text;
-    const std::string* table = nullptr;
-    for (std::size_t index = 0; index < listed; ++index) {
-        const RowRefusal& refusal = kept[index];
-        if (!table || *table != refusal.table) {
-            text << "\n\n" << TableHeading(refusal.table, refusal.title);
-            table = &refusal.table;
+wxString Dettagli(const std::vector<RifiutoRiga>& conservati, std::size_t elencati) {
+    wxString testo;
+    const std::string* tabella = nullptr;
+    for (std::size_t indice = 0; indice < elencati; ++indice) {
+        const RifiutoRiga& rifiuto = conservati[indice];
+        if (!tabella || *tabella != rifiuto.tabella) {
+            testo << "\n\n" << IntestazioneTabella(rifiuto.tabella, rifiuto.titolo);
+            tabella = &rifiuto.tabella;
         }
-        text << "\n" << DescribeRefusal(refusal);
+        testo << "\n" << DescriviRifiuto(rifiuto);
     }
-    return text;
+    return testo;
 }
 
-wxString Omitted(const RowRefusals& refusals, std::size_t listed) {
-    wxString text;
-    const std::size_t kept = refusals.Kept().size();
-    if (listed < kept)
-        text << "\n\n[Qui sono elencati i primi " << listed << " rifiuti: gli altri "
-             << kept - listed << " sono nel testo che il pulsante \"Copia\" copia negli Appunti.]";
-    if (kept < refusals.Count())
-        text << "\n\n[Altri " << refusals.Count() - kept
-             << " rifiuti non sono elencati: l'elenco si ferma ai primi " << kept << ".]";
-    return text;
+wxString Omessi(const RifiutiRighe& rifiuti, std::size_t elencati) {
+    wxString testo;
+    const std::size_t conservati = rifiuti.Conservati().size();
+    if (elencati < conservati)
+        testo << "\n\n[Qui sono elencati i primi " << elencati << " rifiuti: gli altri "
+              << conservati - elencati
+              << " sono nel testo che il pulsante \"Copia\" copia negli Appunti.]";
+    if (conservati < rifiuti.Totale())
+        testo << "\n\n[Altri " << rifiuti.Totale() - conservati
+              << " rifiuti non sono elencati: l'elenco si ferma ai primi " << conservati << ".]";
+    return testo;
 }
 
 }  // namespace
 
-void RowRefusals::Add(RowRefusal refusal) {
-    ++total;
-    auto table = std::find_if(perTable.begin(), perTable.end(), [&](const TableCount& count) {
-        return count.table == refusal.table;
-    });
-    if (table == perTable.end()) table = perTable.insert(table, {refusal.table, refusal.title, 0});
-    ++table->count;
-    if (kept.size() < KeptInFull) kept.push_back(std::move(refusal));
+void RifiutiRighe::Aggiungi(RifiutoRiga rifiuto) {
+    ++m_totale;
+    auto tabella = std::find_if(
+        m_perTabella.begin(), m_perTabella.end(),
+        [&](const ConteggioTabella& conteggio) { return conteggio.tabella == rifiuto.tabella; });
+    if (tabella == m_perTabella.end())
+        tabella = m_perTabella.insert(tabella, {rifiuto.tabella, rifiuto.titolo, 0});
+    ++tabella->conteggio;
+    if (m_conservati.size() < ConservatiPerIntero) m_conservati.push_back(std::move(rifiuto));
 }
 
-wxString DescribeRefusals(const RowRefusals& refusals, std::size_t listed) {
-    listed = std::min(listed, refusals.Kept().size());
-    return Introduzione + ("\n\n" + Summary(refusals)) + Details(refusals.Kept(), listed) +
-           Omitted(refusals, listed);
+wxString DescriviRifiuti(const RifiutiRighe& rifiuti, std::size_t elencati) {
+    elencati = std::min(elencati, rifiuti.Conservati().size());
+    return Introduzione + ("\n\n" + Riepilogo(rifiuti)) + Dettagli(rifiuti.Conservati(), elencati) +
+           Omessi(rifiuti, elencati);
 }
 
-RowRefusalsError::RowRefusalsError(RowRefusals list)
-    : std::runtime_error("L'importazione non e' stata eseguita: " + std::to_string(list.Count()) +
-                         " rifiuti"),
-      refusals(std::make_shared<const RowRefusals>(std::move(list))) {}
+CRifiutiRigheException::CRifiutiRigheException(RifiutiRighe elenco)
+    : std::runtime_error(
+          "L'importazione non e' stata eseguita: " + std::to_string(elenco.Totale()) + " rifiuti"),
+      m_rifiuti(std::make_shared<const RifiutiRighe>(std::move(elenco))) {}
 
 }  // namespace QVImport

@@ -17,49 +17,55 @@ namespace {
 using QVDB::RecordsetBase;
 
 // The rows the destination received.
-int64_t CopyRows(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                 const TableDescription& table, HighestIdentifier& highest, RowRefusals& refusals) {
-    const std::shared_ptr<RecordsetBase> reader = OpenSource(source, table);
-    const std::shared_ptr<RecordsetBase> writer = OpenDestination(destination, table);
-    RowCopy row(table, *reader, *writer, destination, refusals);
-    int64_t copied = 0;
-    while (!reader->IsEOF()) {
-        writer->AddNew();
-        if (row.SetFields(highest) && row.Write(StatementKind::Insert)) ++copied;
-        row.MoveNext();
+int64_t CopiaRigheTabella(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
+                          const DescrizioneTabella& tabella, IdentificativoMassimo& massimo,
+                          RifiutiRighe& rifiuti) {
+    const std::shared_ptr<RecordsetBase> lettore = ApriOrigine(origine, tabella);
+    const std::shared_ptr<RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
+    CopiaRiga riga(tabella, *lettore, *scrittore, destinazione, rifiuti);
+    int64_t copiate = 0;
+    while (!lettore->IsEOF()) {
+        scrittore->AddNew();
+        if (riga.ImpostaCampi(massimo) && riga.Scrivi(TipoIstruzione::Inserimento)) ++copiate;
+        riga.Avanza();
     }
-    reader->Close();
-    writer->Close();
-    return copied;
+    lettore->Close();
+    scrittore->Close();
+    return copiate;
 }
 
 // The statement text ends with "RESTART WITH "; the value is the highest
 // identifier itself, so the generator's next value is one more.
-void RestartGenerator(QVDB::DatabaseBase& destination, const std::string& statement,
-                      int32_t highestIdentifier) {
-    wxString text = wxString::FromAscii(statement.c_str());
-    text << wxString::Format("%d", highestIdentifier);
-    destination.Execute(ToNarrowString(text));
+void RiavviaGeneratore(QVDB::DatabaseBase& destinazione, const std::string& istruzione,
+                       int32_t identificativoMassimo) {
+    wxString testo = wxString::FromAscii(istruzione.c_str());
+    testo << wxString::Format("%d", identificativoMassimo);
+    destinazione.Execute(ToNarrowString(testo));
 }
 
 }  // namespace
 
-void CopyTables(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                const std::vector<TableDescription>& tables, TransferReport& report) {
-    HighestIdentifier highest;
-    for (const TableDescription& table : tables) {
-        report.Copied(
-            table,
-            WithLocation(
-                [&] { return TableLocation(Archive::Unknown, table.table); },
-                [&] { return CopyRows(source, destination, table, highest, report.refusals); }));
-        if (table.generatorRestart)
-            WithLocation(
+void CopiaTabelle(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
+                  const std::vector<DescrizioneTabella>& tabelle,
+                  ResocontoTrasferimenti& resoconto) {
+    IdentificativoMassimo massimo;
+    for (const DescrizioneTabella& tabella : tabelle) {
+        resoconto.RegistraCopia(
+            tabella,
+            EseguiConLuogo([&] { return LuogoTabella(Archivio::Sconosciuto, tabella.tabella); },
+                           [&] {
+                               return CopiaRigheTabella(origine, destinazione, tabella, massimo,
+                                                        resoconto.rifiuti);
+                           }));
+        if (tabella.riavvioGeneratore)
+            EseguiConLuogo(
                 [&] {
-                    return TableLocation(Archive::Varesko, table.table,
-                                         StatementKind::GeneratorRestart);
+                    return LuogoTabella(Archivio::Varesko, tabella.tabella,
+                                        TipoIstruzione::RiavvioGeneratore);
                 },
-                [&] { RestartGenerator(destination, *table.generatorRestart, highest.Value()); });
+                [&] {
+                    RiavviaGeneratore(destinazione, *tabella.riavvioGeneratore, massimo.Valore());
+                });
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 // clang-format off: one field a line, in the order they are set.
 // The two layout tables draw their identifiers from one generator, restarted
 // once after both with the highest ID of either.
-const std::vector<TableDescription> StampePersonalizzate = {
+const std::vector<DescrizioneTabella> StampePersonalizzate = {
     {
         "SELECT * FROM STAMPA_PERSONALIZZATA",
         "STAMPA_PERSONALIZZATA",
@@ -18,22 +18,22 @@ const std::vector<TableDescription> StampePersonalizzate = {
         "ID",
         std::nullopt,
         {
-            Identifier("ID"),
-            Copy("TIPO_DOCUMENTO"),
-            Text("TESTATA_RIGHE"),
-            Copy("NUMERO_ORDINE"),
-            Text("DESCRIZIONE"),
-            Copy("X"),
-            Copy("Y"),
-            Copy("X2"),
-            Copy("Y2"),
-            Boolean("IN_USO"),
-            Boolean("IN_USO2"),
-            Text("INIZIO_FINE"),
-            Text("INIZIO_FINE2"),
-            Copy("LUNG"),
-            Copy("LUNG2"),
-            Boolean("NUMERICO"),
+            Identificativo("ID"),
+            Copia("TIPO_DOCUMENTO"),
+            Testo("TESTATA_RIGHE"),
+            Copia("NUMERO_ORDINE"),
+            Testo("DESCRIZIONE"),
+            Copia("X"),
+            Copia("Y"),
+            Copia("X2"),
+            Copia("Y2"),
+            Booleano("IN_USO"),
+            Booleano("IN_USO2"),
+            Testo("INIZIO_FINE"),
+            Testo("INIZIO_FINE2"),
+            Copia("LUNG"),
+            Copia("LUNG2"),
+            Booleano("NUMERICO"),
         },
     },
     {
@@ -43,60 +43,60 @@ const std::vector<TableDescription> StampePersonalizzate = {
         "ID",
         "ALTER SEQUENCE GEN_STAMPA_PERSONALIZZATA_ID RESTART WITH ",
         {
-            Identifier("ID"),
-            Copy("TIPO_DOCUMENTO"),
-            Copy("INIZIO_RIGHE"),
-            Copy("INIZIO_RIGHE2"),
-            Copy("FINE_RIGHE"),
-            Copy("FINE_RIGHE2"),
+            Identificativo("ID"),
+            Copia("TIPO_DOCUMENTO"),
+            Copia("INIZIO_RIGHE"),
+            Copia("INIZIO_RIGHE2"),
+            Copia("FINE_RIGHE"),
+            Copia("FINE_RIGHE2"),
         },
     },
 };
 
-const TableDescription DatiDitta = {
+const DescrizioneTabella DatiDitta = {
     "SELECT * FROM QVER00 WHERE ID = 1",
     "QVER00",
     "Dati della ditta (stampe e banca)",
     "ID",
     std::nullopt,
     {
-        Text("TIPO_STAMPA_DATI_DITTA"),
-        Text("DATI_DITTA_XML"),
-        Text("NOME_IMMAGINE_LOGO"),
-        Copy("ALTEZZA_IMMAGINE_LOGO"),
-        Copy("LARGHEZZA_IMMAGINE_LOGO"),
-        Copy("DPI_IMMAGINE_LOGO"),
-        Text("ST_COMMITTENTE1"),
-        Text("ST_COMMITTENTE2"),
-        Text("ST_COMMITTENTE3"),
-        Text("ST_COMMITTENTE4"),
-        Text("ST_COMMITTENTE_PIVA"),
-        Text("ST_CARICATORE1"),
-        Text("ST_CARICATORE2"),
-        Text("ST_CARICATORE3"),
-        Text("ST_CARICATORE4"),
-        Text("ST_CARICATORE_PIVA"),
-        Text("ST_PROPRIETARIO1"),
-        Text("ST_PROPRIETARIO2"),
-        Text("ST_PROPRIETARIO3"),
-        Text("ST_PROPRIETARIO4"),
-        Text("ST_PROPRIETARIO_PIVA"),
-        Text("ST_LUOGO_CARICO"),
-        Text("ST_LUOGO_COMPILAZIONE"),
-        Text("ST_DATI_COMPILATORE"),
-        Text("ST_STAMPARE"),
-        Text("RIBA_ABI"),
-        Text("RIBA_CAB"),
-        Text("RIBA_CC"),
-        Text("RIBA_COD_AZIENDA"),
-        Text("RIBA_RAGIONE_SOCIALE"),
-        Text("RIBA_COD_FISC"),
-        Text("NOME_IMMAGINE2_LOGO"),
-        Copy("ALTEZZA_IMMAGINE2_LOGO"),
-        Copy("LARGHEZZA_IMMAGINE2_LOGO"),
-        Copy("DPI_IMMAGINE2_LOGO"),
-        Copy("MARGINE_SUP_IMMAGINE2_LOGO"),
-        Copy("MARGINE_SIN_IMMAGINE2_LOGO"),
+        Testo("TIPO_STAMPA_DATI_DITTA"),
+        Testo("DATI_DITTA_XML"),
+        Testo("NOME_IMMAGINE_LOGO"),
+        Copia("ALTEZZA_IMMAGINE_LOGO"),
+        Copia("LARGHEZZA_IMMAGINE_LOGO"),
+        Copia("DPI_IMMAGINE_LOGO"),
+        Testo("ST_COMMITTENTE1"),
+        Testo("ST_COMMITTENTE2"),
+        Testo("ST_COMMITTENTE3"),
+        Testo("ST_COMMITTENTE4"),
+        Testo("ST_COMMITTENTE_PIVA"),
+        Testo("ST_CARICATORE1"),
+        Testo("ST_CARICATORE2"),
+        Testo("ST_CARICATORE3"),
+        Testo("ST_CARICATORE4"),
+        Testo("ST_CARICATORE_PIVA"),
+        Testo("ST_PROPRIETARIO1"),
+        Testo("ST_PROPRIETARIO2"),
+        Testo("ST_PROPRIETARIO3"),
+        Testo("ST_PROPRIETARIO4"),
+        Testo("ST_PROPRIETARIO_PIVA"),
+        Testo("ST_LUOGO_CARICO"),
+        Testo("ST_LUOGO_COMPILAZIONE"),
+        Testo("ST_DATI_COMPILATORE"),
+        Testo("ST_STAMPARE"),
+        Testo("RIBA_ABI"),
+        Testo("RIBA_CAB"),
+        Testo("RIBA_CC"),
+        Testo("RIBA_COD_AZIENDA"),
+        Testo("RIBA_RAGIONE_SOCIALE"),
+        Testo("RIBA_COD_FISC"),
+        Testo("NOME_IMMAGINE2_LOGO"),
+        Copia("ALTEZZA_IMMAGINE2_LOGO"),
+        Copia("LARGHEZZA_IMMAGINE2_LOGO"),
+        Copia("DPI_IMMAGINE2_LOGO"),
+        Copia("MARGINE_SUP_IMMAGINE2_LOGO"),
+        Copia("MARGINE_SIN_IMMAGINE2_LOGO"),
     },
 };
 
@@ -108,13 +108,14 @@ const char* const RigaDatiDittaMancante =
 
 }  // namespace
 
-void ImportaStampePersonalizzate(DatabaseBase& source, DatabaseBase& destination,
-                                 TransferReport& report) {
-    CopyTables(source, destination, StampePersonalizzate, report);
+void ImportaStampePersonalizzate(DatabaseBase& origine, DatabaseBase& destinazione,
+                                 ResocontoTrasferimenti& resoconto) {
+    CopiaTabelle(origine, destinazione, StampePersonalizzate, resoconto);
 }
 
-void ImportaDatiDitta(DatabaseBase& source, DatabaseBase& destination, TransferReport& report) {
-    UpdateSingleRow(source, destination, DatiDitta, RigaDatiDittaMancante, report);
+void ImportaDatiDitta(DatabaseBase& origine, DatabaseBase& destinazione,
+                      ResocontoTrasferimenti& resoconto) {
+    AggiornaRigaSingola(origine, destinazione, DatiDitta, RigaDatiDittaMancante, resoconto);
 }
 
 }  // namespace QVImport

@@ -15,8 +15,9 @@ namespace QVImport {
 // destination lacks it, throws std::runtime_error with missingRowMessage.
 // A refused value or UPDATE is recorded in the report's refusals and the row
 // is left as it was; the row updated, or none, is counted there.
-void UpdateSingleRow(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                     const TableDescription& table, const std::string& missingRowMessage,
-                     TransferReport& report);
+void AggiornaRigaSingola(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
+                         const DescrizioneTabella& tabella,
+                         const std::string& messaggioRigaMancante,
+                         ResocontoTrasferimenti& resoconto);
 
 }  // namespace QVImport

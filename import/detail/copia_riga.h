@@ -22,46 +22,47 @@ namespace QVImport {
 // The source of a table, read forward only, and the destination's editable
 // recordset, both opened on the table's query. A failure names the archive
 // and the table.
-std::shared_ptr<QVDB::RecordsetBase> OpenSource(QVDB::DatabaseBase& source,
-                                                const TableDescription& table);
-std::shared_ptr<QVDB::RecordsetBase> OpenDestination(QVDB::DatabaseBase& destination,
-                                                     const TableDescription& table);
+std::shared_ptr<QVDB::RecordsetBase> ApriOrigine(QVDB::DatabaseBase& origine,
+                                                 const DescrizioneTabella& tabella);
+std::shared_ptr<QVDB::RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destinazione,
+                                                      const DescrizioneTabella& tabella);
 
-class RowCopy {
+class CopiaRiga {
 public:
-    RowCopy(const TableDescription& table, QVDB::RecordsetBase& reader, QVDB::RecordsetBase& writer,
-            QVDB::DatabaseBase& destination, RowRefusals& refusals);
+    CopiaRiga(const DescrizioneTabella& tabella, QVDB::RecordsetBase& lettore,
+              QVDB::RecordsetBase& scrittore, QVDB::DatabaseBase& destinazione,
+              RifiutiRighe& rifiuti);
 
     // Sets the fields in the order of the table's description. A value
     // refused does not stop the others, so that one run tells every refused
     // value of the row; the pending row is then cancelled and the result is
     // false.
-    bool SetFields(HighestIdentifier& highest);
+    bool ImpostaCampi(IdentificativoMassimo& massimo);
 
     // Writes the pending row by the writer's Update; false when the
     // destination refused it for this row alone.
-    bool Write(StatementKind statement);
+    bool Scrivi(TipoIstruzione istruzione);
 
     // The source's next row; a failure names the archive and the table.
-    void MoveNext();
+    void Avanza();
 
 private:
-    const QVDB::Variant& SourceValue(const FieldDescription& field);
-    QVDB::Variant& DestinationValue(const FieldDescription& field);
-    TextCapacityLookup DestinationCapacity(const FieldDescription& field) const;
-    void RefuseValue(const FieldDescription& field, const QVDB::Variant& value,
-                     const std::exception& error);
-    void RefuseRow(StatementKind statement, const CDataErrorException& error);
-    RowRefusal Refusal(Archive archive, StatementKind statement, const char* reason);
-    ErrorLocation ColumnLocation(Archive archive, const std::string& column) const;
-    ErrorLocation RowLocation(Archive archive, StatementKind statement);
-    wxString KeyValue();
+    const QVDB::Variant& ValoreOrigine(const DescrizioneCampo& campo);
+    QVDB::Variant& ValoreDestinazione(const DescrizioneCampo& campo);
+    RichiestaCapacitaTesto CapacitaDestinazione(const DescrizioneCampo& campo) const;
+    void RifiutaValore(const DescrizioneCampo& campo, const QVDB::Variant& valore,
+                       const std::exception& errore);
+    void RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException& errore);
+    RifiutoRiga Rifiuto(Archivio archivio, TipoIstruzione istruzione, const char* motivo);
+    LuogoErrore LuogoColonna(Archivio archivio, const std::string& colonna) const;
+    LuogoErrore LuogoRiga(Archivio archivio, TipoIstruzione istruzione);
+    wxString ValoreChiave();
 
-    const TableDescription& table;
-    QVDB::RecordsetBase& reader;
-    QVDB::RecordsetBase& writer;
-    QVDB::DatabaseBase& destination;
-    RowRefusals& refusals;
+    const DescrizioneTabella& m_tabella;
+    QVDB::RecordsetBase& m_lettore;
+    QVDB::RecordsetBase& m_scrittore;
+    QVDB::DatabaseBase& m_destinazione;
+    RifiutiRighe& m_rifiuti;
 };
 
 }  // namespace QVImport

@@ -13,42 +13,42 @@
 
 namespace QVImport {
 
-struct TableDescription {
-    std::string query;  // the same on the source and on the destination
-    std::string table;  // destination table written by the editable recordset
-    std::string title;  // what a user calls its rows, in Italian (UTF-8)
-    std::string key;    // its key column
+struct DescrizioneTabella {
+    std::string query;    // the same on the source and on the destination
+    std::string tabella;  // destination table written by the editable recordset
+    std::string titolo;   // what a user calls its rows, in Italian (UTF-8)
+    std::string chiave;   // its key column
     // The generator statement, up to and including the blank after
     // "RESTART WITH"; the highest identifier is appended. None when the
     // table has no generator.
-    std::optional<std::string> generatorRestart;
-    std::vector<FieldDescription> fields;  // in the order they are set
+    std::optional<std::string> riavvioGeneratore;
+    std::vector<DescrizioneCampo> campi;  // in the order they are set
 };
 
 // Shorthands that keep the field tables of the transfers readable.
-inline FieldDescription Copy(const char* name) {
-    return {name, FieldRule::Copy};
+inline DescrizioneCampo Copia(const char* nome) {
+    return {nome, RegolaCampo::Copia};
 }
-inline FieldDescription Text(const char* name) {
-    return {name, FieldRule::Text};
+inline DescrizioneCampo Testo(const char* nome) {
+    return {nome, RegolaCampo::Testo};
 }
-inline FieldDescription TextIfNotEmpty(const char* name) {
-    return {name, FieldRule::TextIfNotEmpty};
+inline DescrizioneCampo TestoSeNonVuoto(const char* nome) {
+    return {nome, RegolaCampo::TestoSeNonVuoto};
 }
-inline FieldDescription Boolean(const char* name) {
-    return {name, FieldRule::Boolean};
+inline DescrizioneCampo Booleano(const char* nome) {
+    return {nome, RegolaCampo::Booleano};
 }
-inline FieldDescription Identifier(const char* name) {
-    return {name, FieldRule::Identifier};
+inline DescrizioneCampo Identificativo(const char* nome) {
+    return {nome, RegolaCampo::Identificativo};
 }
-inline FieldDescription DateTime(const char* name) {
-    return {name, FieldRule::DateTime};
+inline DescrizioneCampo DataOra(const char* nome) {
+    return {nome, RegolaCampo::DataOra};
 }
-inline FieldDescription Constant(const char* name, bool value) {
-    return {name, FieldRule::Constant, value};
+inline DescrizioneCampo Costante(const char* nome, bool valore) {
+    return {nome, RegolaCampo::Costante, valore};
 }
-inline FieldDescription Constant(const char* name, int32_t value) {
-    return {name, FieldRule::Constant, value};
+inline DescrizioneCampo Costante(const char* nome, int32_t valore) {
+    return {nome, RegolaCampo::Costante, valore};
 }
 
 }  // namespace QVImport

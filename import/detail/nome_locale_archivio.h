@@ -28,13 +28,13 @@ public:
 
     // The name to hand to the engine: the path itself on Windows; elsewhere
     // the full path with links resolved, or the second name.
-    const std::string& Nome() const { return nome; }
+    const std::string& Nome() const { return m_nome; }
 
 private:
     bool CollegaIn(const std::string& cartella);
 
-    std::string nome;
-    std::string cartellaCollegamento;  // empty when there is no second name
+    std::string m_nome;
+    std::string m_cartellaCollegamento;  // empty when there is no second name
 };
 
 }  // namespace QVImport

@@ -17,10 +17,10 @@ namespace QVImport {
 // column, a text that the column's character set cannot hold, an exception
 // raised by a trigger. Lost connections, input/output errors, missing
 // tables or columns, permissions and the like are not.
-bool RefusesOnlyTheRow(const CDataErrorException& error);
+bool RifiutaSoloLaRiga(const CDataErrorException& errore);
 
 // The value that the refused statement wrote into a field's column.
-using ValueWritten = std::function<QVDB::Variant(const FieldDescription& field)>;
+using ValoreScritto = std::function<QVDB::Variant(const DescrizioneCampo& campo)>;
 
 // The field whose value the destination refused: the value of each field,
 // NULL and blobs aside, is given on its own to a variable of its column's
@@ -28,8 +28,9 @@ using ValueWritten = std::function<QVDB::Variant(const FieldDescription& field)>
 // destination refuses is the one. Only a value too long, out of range or in
 // the wrong character set is found this way, not a constraint of the row;
 // nullptr when no field is found.
-const FieldDescription* RefusedField(const CDataErrorException& error,
-                                     QVDB::DatabaseBase& destination, const TableDescription& table,
-                                     const ValueWritten& valueWritten);
+const DescrizioneCampo* CampoRifiutato(const CDataErrorException& errore,
+                                       QVDB::DatabaseBase& destinazione,
+                                       const DescrizioneTabella& tabella,
+                                       const ValoreScritto& valoreScritto);
 
 }  // namespace QVImport

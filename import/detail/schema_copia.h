@@ -21,7 +21,8 @@ namespace QVImport {
 // A row with a refused value, or that the destination refuses, is left out
 // and recorded in the report's refusals; the others are counted there, table
 // by table. Any other error leaves with the place where it happened.
-void CopyTables(QVDB::DatabaseBase& source, QVDB::DatabaseBase& destination,
-                const std::vector<TableDescription>& tables, TransferReport& report);
+void CopiaTabelle(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
+                  const std::vector<DescrizioneTabella>& tabelle,
+                  ResocontoTrasferimenti& resoconto);
 
 }  // namespace QVImport

@@ -12,28 +12,36 @@ namespace QVImport {
 using QVDB::DatabaseBase;
 
 // Reference tables (tabelle_riferimento.cpp).
-void ImportaTabIva(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
-void ImportaTabCondPag(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
-void ImportaTabProduttori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
-void ImportaTabVettori(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaTabIva(DatabaseBase& origine, DatabaseBase& destinazione,
+                   ResocontoTrasferimenti& resoconto);
+void ImportaTabCondPag(DatabaseBase& origine, DatabaseBase& destinazione,
+                       ResocontoTrasferimenti& resoconto);
+void ImportaTabProduttori(DatabaseBase& origine, DatabaseBase& destinazione,
+                          ResocontoTrasferimenti& resoconto);
+void ImportaTabVettori(DatabaseBase& origine, DatabaseBase& destinazione,
+                       ResocontoTrasferimenti& resoconto);
 
 // Customers and suppliers (clienti_fornitori.cpp).
-void ImportaCliFor(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaCliFor(DatabaseBase& origine, DatabaseBase& destinazione,
+                   ResocontoTrasferimenti& resoconto);
 
 // Warehouse (magazzino.cpp).
-void ImportaMagazzino(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
-void ImportaMagBarcode(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
-void ImportaDistinteMagazzino(DatabaseBase& source, DatabaseBase& destination,
-                              TransferReport& report);
-void ImportaGiornaleMagazzino(DatabaseBase& source, DatabaseBase& destination,
-                              TransferReport& report);
-void ImportaLinkMagazzinoFornitori(DatabaseBase& source, DatabaseBase& destination,
-                                   TransferReport& report);
+void ImportaMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
+                      ResocontoTrasferimenti& resoconto);
+void ImportaMagBarcode(DatabaseBase& origine, DatabaseBase& destinazione,
+                       ResocontoTrasferimenti& resoconto);
+void ImportaDistinteMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
+                              ResocontoTrasferimenti& resoconto);
+void ImportaGiornaleMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
+                              ResocontoTrasferimenti& resoconto);
+void ImportaLinkMagazzinoFornitori(DatabaseBase& origine, DatabaseBase& destinazione,
+                                   ResocontoTrasferimenti& resoconto);
 
 // Print layouts and company settings (stampe_dati_ditta.cpp).
-void ImportaStampePersonalizzate(DatabaseBase& source, DatabaseBase& destination,
-                                 TransferReport& report);
+void ImportaStampePersonalizzate(DatabaseBase& origine, DatabaseBase& destinazione,
+                                 ResocontoTrasferimenti& resoconto);
 // Throws std::runtime_error when the destination has no settings row ID 1.
-void ImportaDatiDitta(DatabaseBase& source, DatabaseBase& destination, TransferReport& report);
+void ImportaDatiDitta(DatabaseBase& origine, DatabaseBase& destinazione,
+                      ResocontoTrasferimenti& resoconto);
 
 }  // namespace QVImport

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        QVImport::UseUtf8FileNames();  // before the first attach
+        QVImport::UsaNomiFileUtf8();  // before the first attach
         if (!opzioni.fase.empty())
             benchmark::EseguiFase(opzioni);
         else

@@ -97,7 +97,7 @@ std::string Archivio(const std::filesystem::path& cartella, const char* nome, bo
 }
 
 void Genera(const Opzioni& opzioni) {
-    QVImport::UseUtf8FileNames();  // folders may have accented names
+    QVImport::UsaNomiFileUtf8();  // folders may have accented names
     const auto impostazioni = QVImport::ImpostazioniImportazione::DaAmbiente();
     const std::string olmero = Archivio(opzioni.cartellaOlmero, "Olmero.fdb", opzioni.sovrascrivi);
     const std::string varesko =

@@ -9,13 +9,13 @@ namespace QVImport {
 
 // Through the C library's conversion (the ANSI code page on Windows). For
 // statement texts. A text that the conversion cannot represent gives "".
-std::string ToNarrowString(const wxString& text);
+std::string ToNarrowString(const wxString& testo);
 
 // A database file path in UTF-8 whatever the locale, so that a folder such as
 // "città d'arte" opens also when no locale is set. On Windows the client
 // interface tells the client library that its paths are UTF-8, so a folder
 // with characters outside the ANSI code page opens too.
-std::string ToNarrowFilePath(const wxString& path);
+std::string PercorsoFileUtf8(const wxString& percorso);
 
 // The engine converts database file names between UTF-8 and the character
 // type of the process (LC_CTYPE), with a converter fixed when the process
@@ -24,6 +24,6 @@ std::string ToNarrowFilePath(const wxString& path);
 // as ".../città d'arte/Olmero.fdb". Call before the first attach: switches
 // LC_CTYPE to C.UTF-8 in that case and keeps a UTF-8 one as it is. Nothing
 // to do on Windows.
-void UseUtf8FileNames();
+void UsaNomiFileUtf8();
 
 }  // namespace QVImport

@@ -5,9 +5,9 @@
 // The run shows no window: it returns its outcome, and the caller tells the
 // user with the texts below. It has no handler of its own: an exception
 // leaves it with both transactions open and nothing committed. The
-// exceptions carry the place where they happened (ImportError); a run in
+// exceptions carry the place where they happened (CImportazioneException); a run in
 // which values or rows were refused goes through every table and then ends
-// with RowRefusalsError, which lists them all. Only a failed
+// with CRifiutiRigheException, which lists them all. Only a failed
 // commit of the destination is answered first: the run rolls it back and puts
 // the destination's generators back (valori_generatori.h).
 #pragma once
@@ -36,7 +36,7 @@ extern const wxString MessaggioImportazioneTerminata;
 
 // The message of a completed run: MessaggioImportazioneTerminata, then the
 // rows copied into each table.
-wxString MessaggioImportazioneCompletata(const std::vector<CopiedRows>& righeCopiate);
+wxString MessaggioImportazioneCompletata(const std::vector<TabellaCopiata>& righeCopiate);
 
 using Connessione = std::shared_ptr<QVDB::DatabaseFirebird>;
 
@@ -53,16 +53,16 @@ public:
     EsitoImportazione Esegui(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
 
     // After a completed run: the rows each destination table received.
-    const std::vector<CopiedRows>& RigheCopiate() const { return m_righeCopiate; }
+    const std::vector<TabellaCopiata>& RigheCopiate() const { return m_righeCopiate; }
 
 private:
-    void ApriConnessione(Connessione& slot, const wxString& percorso, Archive archivio);
+    void ApriConnessione(Connessione& connessione, const wxString& percorso, Archivio archivio);
     bool PreparaArchiviDestinazione();
 
     Connessione& m_dbOlmero;
     Connessione& m_dbVaresko;
     ImpostazioniImportazione m_impostazioni;
-    std::vector<CopiedRows> m_righeCopiate;
+    std::vector<TabellaCopiata> m_righeCopiate;
 };
 
 }  // namespace QVImport

@@ -12,67 +12,74 @@
 
 namespace QVImport {
 
-enum class Archive { Unknown, Olmero, Varesko };
+enum class Archivio { Sconosciuto, Olmero, Varesko };
 
 // The statement of the run that the destination refused.
-enum class StatementKind { Unknown, Insert, Update, GeneratorRestart, CleanUp, Commit };
+enum class TipoIstruzione {
+    Sconosciuta,
+    Inserimento,
+    Aggiornamento,
+    RiavvioGeneratore,
+    PuliziaIniziale,
+    Conferma
+};
 
 // What is not known stays empty.
-struct ErrorLocation {
-    Archive archive = Archive::Unknown;
-    std::string table;
-    std::string column;
-    StatementKind statement = StatementKind::Unknown;
-    std::string keyColumn;  // the row, by its key column
-    wxString keyValue;      // and the key's value as read, described
+struct LuogoErrore {
+    Archivio archivio = Archivio::Sconosciuto;
+    std::string tabella;
+    std::string colonna;
+    TipoIstruzione istruzione = TipoIstruzione::Sconosciuta;
+    std::string colonnaChiave;  // the row, by its key column
+    wxString valoreChiave;      // and the key's value as read, described
 };
 
 // The place of an error that concerns a whole table.
-ErrorLocation TableLocation(Archive archive, const std::string& table,
-                            StatementKind statement = StatementKind::Unknown);
+LuogoErrore LuogoTabella(Archivio archivio, const std::string& tabella,
+                         TipoIstruzione istruzione = TipoIstruzione::Sconosciuta);
 
 // An error of the run with the place where it happened. what() is the
 // error's own text, unchanged; the error itself is the nested exception, so
 // that it is still reported as what it is (a connection failure worded as
 // such).
-class ImportError : public std::runtime_error, public std::nested_exception {
+class CImportazioneException : public std::runtime_error, public std::nested_exception {
 public:
     // Made in a handler: the exception being handled becomes the nested one.
-    ImportError(const std::exception& cause, ErrorLocation where);
+    CImportazioneException(const std::exception& causa, LuogoErrore luogo);
 
-    const ErrorLocation& Where() const noexcept { return where; }
+    const LuogoErrore& Luogo() const noexcept { return m_luogo; }
     // Fills in the parts of the place that were not known where the error
     // was raised.
-    void AddContext(const ErrorLocation& outer);
+    void AggiungiContesto(const LuogoErrore& esterno);
 
 private:
-    ErrorLocation where;
+    LuogoErrore m_luogo;
 };
 
-// Runs action. An error leaving it is told where it happened: an ImportError
-// raised deeper gets what it lacks of the place, any other standard
-// exception becomes an ImportError around it. locate makes the place and is
-// called only on failure, so the way through costs nothing.
-template <typename Locate, typename Action>
-auto WithLocation(Locate&& locate, Action&& action) -> decltype(action()) {
+// Runs azione. An error leaving it is told where it happened: a
+// CImportazioneException raised deeper gets what it lacks of the place, any
+// other standard exception becomes a CImportazioneException around it.
+// localizza makes the place and is called only on failure, so the way through costs nothing.
+template <typename Localizza, typename Azione>
+auto EseguiConLuogo(Localizza&& localizza, Azione&& azione) -> decltype(azione()) {
     try {
-        return action();
-    } catch (ImportError& error) {
-        error.AddContext(locate());
+        return azione();
+    } catch (CImportazioneException& errore) {
+        errore.AggiungiContesto(localizza());
         throw;
-    } catch (const std::exception& error) {
-        throw ImportError(error, locate());
+    } catch (const std::exception& errore) {
+        throw CImportazioneException(errore, localizza());
     }
 }
 
 // The place in Italian, one part a line ("Archivio: Olmero", "Tabella: ...",
 // "Riga: ID = 3", "Colonna: ...", "Istruzione: INSERT"); empty when nothing
 // is known.
-wxString DescribeLocation(const ErrorLocation& where);
+wxString DescriviLuogo(const LuogoErrore& luogo);
 
-// "Olmero", "Varesko"; empty for Archive::Unknown.
-wxString ArchiveName(Archive archive);
-// "INSERT", "UPDATE", "riavvio del generatore", ...; empty for Unknown.
-wxString StatementName(StatementKind statement);
+// "Olmero", "Varesko"; empty for Archivio::Sconosciuto.
+wxString NomeArchivio(Archivio archivio);
+// "INSERT", "UPDATE", "riavvio del generatore", ...; empty for Sconosciuta.
+wxString NomeIstruzione(TipoIstruzione istruzione);
 
 }  // namespace QVImport

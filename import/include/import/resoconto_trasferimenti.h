@@ -12,22 +12,22 @@
 
 namespace QVImport {
 
-struct TableDescription;
+struct DescrizioneTabella;
 
-struct CopiedRows {
-    std::string table;
-    std::string title;  // what a user calls the table's rows (UTF-8)
-    int64_t rows;
+struct TabellaCopiata {
+    std::string tabella;
+    std::string titolo;  // what a user calls the table's rows (UTF-8)
+    int64_t righe;
 };
 
-struct TransferReport {
-    std::vector<CopiedRows> copied;  // in the order the tables were copied
-    RowRefusals refusals;
+struct ResocontoTrasferimenti {
+    std::vector<TabellaCopiata> copiate;  // in the order the tables were copied
+    RifiutiRighe rifiuti;
 
-    void Copied(const TableDescription& table, int64_t rows);
+    void RegistraCopia(const DescrizioneTabella& tabella, int64_t righe);
 };
 
 // One line a table, by the name a user knows it by: "Clienti e fornitori: 5000".
-wxString DescribeCopiedRows(const std::vector<CopiedRows>& copied);
+wxString DescriviRigheCopiate(const std::vector<TabellaCopiata>& copiate);
 
 }  // namespace QVImport

@@ -16,65 +16,65 @@
 
 namespace QVImport {
 
-struct RowRefusal {
-    std::string table;
-    std::string title;  // the table as a user calls it
+struct RifiutoRiga {
+    std::string tabella;
+    std::string titolo;  // the table as a user calls it
     // Olmero: a rule refused the value read there. Varesko: the destination
     // refused the statement that writes the row.
-    Archive archive = Archive::Olmero;
-    StatementKind statement = StatementKind::Unknown;  // the one Varesko refused
-    std::string keyColumn;
-    wxString keyValue;   // as read in Olmero, described
-    std::string column;  // empty when Varesko refused the row as a whole
-    wxString value;      // the column's value as read in Olmero, described
-    std::string reason;  // the error's own text
+    Archivio archivio = Archivio::Olmero;
+    TipoIstruzione istruzione = TipoIstruzione::Sconosciuta;  // the one Varesko refused
+    std::string colonnaChiave;
+    wxString valoreChiave;  // as read in Olmero, described
+    std::string colonna;    // empty when Varesko refused the row as a whole
+    wxString valore;        // the column's value as read in Olmero, described
+    std::string motivo;     // the error's own text
 };
 
-class RowRefusals {
+class RifiutiRighe {
 public:
     // Refusals kept in full; those beyond are only counted, so that an
     // archive refused in every row of a large table cannot exhaust memory.
-    static constexpr std::size_t KeptInFull = 10000;
+    static constexpr std::size_t ConservatiPerIntero = 10000;
 
-    struct TableCount {
-        std::string table;
-        std::string title;
-        std::size_t count;
+    struct ConteggioTabella {
+        std::string tabella;
+        std::string titolo;
+        std::size_t conteggio;
     };
 
-    void Add(RowRefusal refusal);
+    void Aggiungi(RifiutoRiga rifiuto);
 
-    bool Empty() const { return total == 0; }
-    std::size_t Count() const { return total; }
+    bool Vuoto() const { return m_totale == 0; }
+    std::size_t Totale() const { return m_totale; }
     // In the order of each table's first refusal.
-    const std::vector<TableCount>& PerTable() const { return perTable; }
-    // The first KeptInFull refusals, in the order they came.
-    const std::vector<RowRefusal>& Kept() const { return kept; }
+    const std::vector<ConteggioTabella>& PerTabella() const { return m_perTabella; }
+    // The first ConservatiPerIntero refusals, in the order they came.
+    const std::vector<RifiutoRiga>& Conservati() const { return m_conservati; }
 
 private:
-    std::vector<RowRefusal> kept;
-    std::vector<TableCount> perTable;
-    std::size_t total = 0;
+    std::vector<RifiutoRiga> m_conservati;
+    std::vector<ConteggioTabella> m_perTabella;
+    std::size_t m_totale = 0;
 };
 
 // The refusals told to the user, in Italian: what happened and that nothing
 // was written, the number of refusals of each table, then each refusal,
 // grouped by table (row, column, value read, who refused it and why). At
-// most `listed` refusals are written out; a closing line says how many more
+// most `elencati` refusals are written out; a closing line says how many more
 // there are.
-wxString DescribeRefusals(const RowRefusals& refusals, std::size_t listed);
+wxString DescriviRifiuti(const RifiutiRighe& rifiuti, std::size_t elencati);
 
 // Raised at the end of a run with refusals: after the last table, before
 // anything is committed.
-class RowRefusalsError : public std::runtime_error {
+class CRifiutiRigheException : public std::runtime_error {
 public:
-    explicit RowRefusalsError(RowRefusals refusals);
+    explicit CRifiutiRigheException(RifiutiRighe rifiuti);
 
-    const RowRefusals& Refusals() const { return *refusals; }
+    const RifiutiRighe& Rifiuti() const { return *m_rifiuti; }
 
 private:
     // Shared, so that copies of the exception do not copy the list.
-    std::shared_ptr<const RowRefusals> refusals;
+    std::shared_ptr<const RifiutiRighe> m_rifiuti;
 };
 
 }  // namespace QVImport
