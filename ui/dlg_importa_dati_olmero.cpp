@@ -9,11 +9,11 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "ui/messaggi.h"
-#include "import/import_run.h"
+#include "import/esecuzione_importazione.h"
 #include "ui/detail/crea_dialogo.h"
 #include "ui/detail/leggi_cartella_archivi.h"
 #include "ui/detail/qv_button.h"
+#include "ui/messaggi.h"
 #include "ui/testo_tradotto.h"
 
 namespace {

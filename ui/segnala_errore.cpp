@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "import/error_location.h"
-#include "import/row_refusals.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
 #include "qvdb/errors.h"
 #include "ui/detail/dlg_mostra_errore.h"
 #include "ui/detail/testo_eccezione.h"
@@ -27,7 +27,7 @@ wxString DescrizioneErroreDati(const CDataErrorException& errore) {
 }
 
 // The error the place was added to, described as itself.
-wxString DescrizioneCausa(const QVImport::ImportError& errore) {
+wxString DescrizioneCausa(const QVImport::CImportazioneException& errore) {
     try {
         errore.rethrow_nested();
     } catch (const std::exception& causa) {
@@ -40,8 +40,8 @@ wxString DescrizioneCausa(const QVImport::ImportError& errore) {
 }  // namespace
 
 wxString DescrizioneErrore(const std::exception& errore) {
-    if (const auto* importazione = dynamic_cast<const QVImport::ImportError*>(&errore)) {
-        const wxString luogo = QVImport::DescribeLocation(importazione->Where());
+    if (const auto* importazione = dynamic_cast<const QVImport::CImportazioneException*>(&errore)) {
+        const wxString luogo = QVImport::DescriviLuogo(importazione->Luogo());
         const wxString causa = DescrizioneCausa(*importazione);
         return luogo.empty() ? causa : causa + "\n\n" + luogo;
     }
@@ -55,10 +55,10 @@ void SegnalaErroreDati(const CDataErrorException& errore) {
 }
 
 void SegnalaEccezioneStd(const std::exception& errore) {
-    if (const auto* rifiuti = dynamic_cast<const QVImport::RowRefusalsError*>(&errore)) {
-        MostraFinestraErrore(QVImport::DescribeRefusals(rifiuti->Refusals(), RifiutiMostrati),
-                             QVImport::DescribeRefusals(rifiuti->Refusals(),
-                                                        std::numeric_limits<std::size_t>::max()));
+    if (const auto* rifiuti = dynamic_cast<const QVImport::CRifiutiRigheException*>(&errore)) {
+        MostraFinestraErrore(
+            QVImport::DescriviRifiuti(rifiuti->Rifiuti(), RifiutiMostrati),
+            QVImport::DescriviRifiuti(rifiuti->Rifiuti(), std::numeric_limits<std::size_t>::max()));
     }
     MostraFinestraErrore(DescrizioneErrore(errore));
 }

@@ -10,6 +10,6 @@ namespace QVImport {
 // five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D) become the control characters of the same number, so the conversion
 // never fails and can be undone byte for byte.
-std::string Windows1252ToUtf8(const std::string& text);
+std::string Windows1252InUtf8(const std::string& testo);
 
 }  // namespace QVImport

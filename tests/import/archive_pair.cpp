@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
 #include "tests/support/database_template.h"
 #include "tests/support/test_database.h"
 
@@ -66,7 +66,7 @@ ArchivePair::ArchivePair(const std::string& olmeroRows, const std::string& vares
     // without one, and then use UTF-8 file names as the import run does; so
     // do the engine's tools they start (isql-fb reads names by its locale).
     std::setlocale(LC_CTYPE, "C");
-    QVImport::UseUtf8FileNames();
+    QVImport::UsaNomiFileUtf8();
     setenv("LC_ALL", "C.UTF-8", 1);
     const std::filesystem::path base = std::filesystem::u8path(scratch.File(folderName));
     MakeArchive(schemas.olmero, olmeroRows, base / "Olmero" / "Olmero.fdb");
@@ -83,9 +83,9 @@ std::string ArchivePair::VareskoFolder() const {
     return Folder(vareskoPath);
 }
 
-QVImport::EsitoImportazione ArchivePair::Import(QVImport::Connessione& dbOlmero,
-                                                QVImport::Connessione& dbVaresko,
-                                                std::vector<QVImport::CopiedRows>* copied) const {
+QVImport::EsitoImportazione ArchivePair::Import(
+    QVImport::Connessione& dbOlmero, QVImport::Connessione& dbVaresko,
+    std::vector<QVImport::TabellaCopiata>* copied) const {
     QVImport::EsecuzioneImportazione run(dbOlmero, dbVaresko,
                                          QVImport::ImpostazioniImportazione::DaAmbiente());
     const QVImport::EsitoImportazione outcome =

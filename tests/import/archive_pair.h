@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "import/import_run.h"
+#include "import/esecuzione_importazione.h"
 #include "tests/support/scratch_folder.h"
 
 namespace importtest {
@@ -53,9 +53,9 @@ public:
     // Runs an import on the pair with the given connection slots, which keep
     // the run's connections afterwards; copied, when given, receives the rows
     // copied into each table.
-    QVImport::EsitoImportazione Import(QVImport::Connessione& dbOlmero,
-                                       QVImport::Connessione& dbVaresko,
-                                       std::vector<QVImport::CopiedRows>* copied = nullptr) const;
+    QVImport::EsitoImportazione Import(
+        QVImport::Connessione& dbOlmero, QVImport::Connessione& dbVaresko,
+        std::vector<QVImport::TabellaCopiata>* copied = nullptr) const;
 
 private:
     testsupport::ScratchFolder scratch;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "import/row_refusals.h"
+#include "import/rifiuti_righe.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
 #include "tests/import/archive_variants.h"
@@ -19,9 +19,9 @@ using QVImport::EsitoImportazione;
 
 // What the user is told: a run that refused rows tells them in its list.
 std::string ToldText(const std::exception& error) {
-    if (const auto* refused = dynamic_cast<const QVImport::RowRefusalsError*>(&error)) {
-        const QVImport::RowRefusals& refusals = refused->Refusals();
-        return QVImport::DescribeRefusals(refusals, refusals.Count()).utf8_string();
+    if (const auto* refused = dynamic_cast<const QVImport::CRifiutiRigheException*>(&error)) {
+        const QVImport::RifiutiRighe& refusals = refused->Rifiuti();
+        return QVImport::DescriviRifiuti(refusals, refusals.Totale()).utf8_string();
     }
     return error.what();
 }

@@ -6,23 +6,23 @@
 
 #include <gtest/gtest.h>
 
-#include "import/error_location.h"
-#include "import/import_run.h"
-#include "import/row_refusals.h"
-#include "import/transfer_report.h"
-#include "import/detail/value_description.h"
+#include "import/detail/descrizione_valore.h"
+#include "import/esecuzione_importazione.h"
+#include "import/luogo_errore.h"
+#include "import/resoconto_trasferimenti.h"
+#include "import/rifiuti_righe.h"
 
 namespace importtest {
 namespace {
 
 using QVDB::Variant;
-using QVImport::Archive;
-using QVImport::ErrorLocation;
-using QVImport::ImportError;
-using QVImport::RowRefusal;
-using QVImport::RowRefusals;
-using QVImport::StatementKind;
-using QVImport::WithLocation;
+using QVImport::Archivio;
+using QVImport::CImportazioneException;
+using QVImport::EseguiConLuogo;
+using QVImport::LuogoErrore;
+using QVImport::RifiutiRighe;
+using QVImport::RifiutoRiga;
+using QVImport::TipoIstruzione;
 
 Variant Text(const std::string& bytes) {
     Variant value;
@@ -30,7 +30,7 @@ Variant Text(const std::string& bytes) {
     return value;
 }
 
-TEST(DescribeValue, ShowsTheValueAsReadShortenedWhenLong) {
+TEST(DescriviValore, ShowsTheValueAsReadShortenedWhenLong) {
     Variant smallint, integer, largeint, single, twice, tiny, stamp, fraction, blob;
     smallint.SetShort(-7);
     integer.SetLong(23);
@@ -68,82 +68,83 @@ TEST(DescribeValue, ShowsTheValueAsReadShortenedWhenLong) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shownUtf8);
-        EXPECT_EQ(wxString::FromUTF8(c.shownUtf8), QVImport::DescribeValue(c.value));
+        EXPECT_EQ(wxString::FromUTF8(c.shownUtf8), QVImport::DescriviValore(c.value));
     }
 }
 
-ErrorLocation FullPlace() {
-    ErrorLocation where =
-        QVImport::TableLocation(Archive::Varesko, "CLI_FOR", StatementKind::Insert);
-    where.column = "CITTA";
-    where.keyColumn = "ID_CLI_FOR";
-    where.keyValue = "12";
+LuogoErrore FullPlace() {
+    LuogoErrore where =
+        QVImport::LuogoTabella(Archivio::Varesko, "CLI_FOR", TipoIstruzione::Inserimento);
+    where.colonna = "CITTA";
+    where.colonnaChiave = "ID_CLI_FOR";
+    where.valoreChiave = "12";
     return where;
 }
 
-TEST(DescribeLocation, NamesWhatIsKnownOfThePlaceOneLineEach) {
+TEST(DescriviLuogo, NamesWhatIsKnownOfThePlaceOneLineEach) {
     EXPECT_EQ(
         "Archivio: Varesko\nTabella: CLI_FOR\nRiga: ID_CLI_FOR = 12\nColonna: CITTA\n"
         "Istruzione: INSERT",
-        QVImport::DescribeLocation(FullPlace()));
+        QVImport::DescriviLuogo(FullPlace()));
     EXPECT_EQ("Archivio: Olmero",
-              QVImport::DescribeLocation(QVImport::TableLocation(Archive::Olmero, "")));
+              QVImport::DescriviLuogo(QVImport::LuogoTabella(Archivio::Olmero, "")));
     EXPECT_EQ("Archivio: Varesko\nTabella: TAB_VETTORI\nIstruzione: pulizia iniziale",
-              QVImport::DescribeLocation(QVImport::TableLocation(Archive::Varesko, "TAB_VETTORI",
-                                                                 StatementKind::CleanUp)));
+              QVImport::DescriviLuogo(QVImport::LuogoTabella(Archivio::Varesko, "TAB_VETTORI",
+                                                             TipoIstruzione::PuliziaIniziale)));
     EXPECT_EQ("Tabella: MAG_BARCODE\nIstruzione: riavvio del generatore",
-              QVImport::DescribeLocation(QVImport::TableLocation(Archive::Unknown, "MAG_BARCODE",
-                                                                 StatementKind::GeneratorRestart)));
-    EXPECT_EQ("", QVImport::DescribeLocation(ErrorLocation()));
+              QVImport::DescriviLuogo(QVImport::LuogoTabella(Archivio::Sconosciuto, "MAG_BARCODE",
+                                                             TipoIstruzione::RiavvioGeneratore)));
+    EXPECT_EQ("", QVImport::DescriviLuogo(LuogoErrore()));
 }
 
-TEST(WithLocation, AddsThePlaceOnlyOnFailureAndEachLevelWhatItKnows) {
+TEST(EseguiConLuogo, AddsThePlaceOnlyOnFailureAndEachLevelWhatItKnows) {
     int placesMade = 0;
-    const auto place = [&](ErrorLocation where) {
+    const auto place = [&](LuogoErrore where) {
         return [&placesMade, where] {
             ++placesMade;
             return where;
         };
     };
-    EXPECT_EQ(5, WithLocation(place(FullPlace()), [] { return 5; }));
+    EXPECT_EQ(5, EseguiConLuogo(place(FullPlace()), [] { return 5; }));
     EXPECT_EQ(0, placesMade);
 
-    ErrorLocation inner;
-    inner.column = "CITTA";
+    LuogoErrore inner;
+    inner.colonna = "CITTA";
     try {
-        WithLocation(place(QVImport::TableLocation(Archive::Olmero, "CLI_FOR")), [&] {
-            WithLocation(place(inner), [] { throw std::out_of_range("Invalid date"); });
+        EseguiConLuogo(place(QVImport::LuogoTabella(Archivio::Olmero, "CLI_FOR")), [&] {
+            EseguiConLuogo(place(inner), [] { throw std::out_of_range("Invalid date"); });
         });
         FAIL() << "nothing thrown";
-    } catch (const ImportError& error) {
+    } catch (const CImportazioneException& error) {
         EXPECT_STREQ("Invalid date", error.what());
         EXPECT_EQ("Archivio: Olmero\nTabella: CLI_FOR\nColonna: CITTA",
-                  QVImport::DescribeLocation(error.Where()));
+                  QVImport::DescriviLuogo(error.Luogo()));
         EXPECT_THROW(error.rethrow_nested(), std::out_of_range);
     }
     EXPECT_EQ(2, placesMade);
 
     // The place already known is kept: the outer level only fills the gaps.
-    ImportError error(std::runtime_error("x"), QVImport::TableLocation(Archive::Varesko, "QVER00"));
-    error.AddContext(FullPlace());
+    CImportazioneException error(std::runtime_error("x"),
+                                 QVImport::LuogoTabella(Archivio::Varesko, "QVER00"));
+    error.AggiungiContesto(FullPlace());
     EXPECT_EQ(
         "Archivio: Varesko\nTabella: QVER00\nRiga: ID_CLI_FOR = 12\nColonna: CITTA\n"
         "Istruzione: INSERT",
-        QVImport::DescribeLocation(error.Where()));
+        QVImport::DescriviLuogo(error.Luogo()));
 }
 
-RowRefusal Refusal(const std::string& table, const std::string& key, const std::string& column,
-                   Archive archive, StatementKind statement, const std::string& reason) {
-    RowRefusal refusal;
-    refusal.table = table;
-    refusal.title = table == "CLI_FOR" ? "Clienti e fornitori" : "Aliquote IVA";
-    refusal.archive = archive;
-    refusal.statement = statement;
-    refusal.keyColumn = table == "CLI_FOR" ? "ID_CLI_FOR" : "ID_TAB_IVA";
-    refusal.keyValue = key;
-    refusal.column = column;
-    refusal.value = column.empty() ? "" : "NULL";
-    refusal.reason = reason;
+RifiutoRiga Refusal(const std::string& table, const std::string& key, const std::string& column,
+                    Archivio archive, TipoIstruzione statement, const std::string& reason) {
+    RifiutoRiga refusal;
+    refusal.tabella = table;
+    refusal.titolo = table == "CLI_FOR" ? "Clienti e fornitori" : "Aliquote IVA";
+    refusal.archivio = archive;
+    refusal.istruzione = statement;
+    refusal.colonnaChiave = table == "CLI_FOR" ? "ID_CLI_FOR" : "ID_TAB_IVA";
+    refusal.valoreChiave = key;
+    refusal.colonna = column;
+    refusal.valore = column.empty() ? "" : "NULL";
+    refusal.motivo = reason;
     return refusal;
 }
 
@@ -152,16 +153,18 @@ const char* const Introduction =
     "Varesko, e nessuno dei due archivi e' stato modificato.\n"
     "Correggere i dati elencati qui sotto e ripetere l'importazione.\n\n";
 
-TEST(DescribeRefusals, GroupsThemByTableWithTheirNumberAndWhoRefusedThemWhy) {
-    RowRefusals refusals;
-    refusals.Add(Refusal("TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", Archive::Olmero,
-                         StatementKind::Unknown,
-                         "Variant::GetAsBool() called with a wrong internal string value"));
-    refusals.Add(Refusal("CLI_FOR", "12", "", Archive::Varesko, StatementKind::Insert,
-                         "Operation violates CHECK constraint INTEG_5 on view or table CLI_FOR\n"
-                         "At trigger 'CHECK_3'\n\nORIGIN: Statement::Execute"));
-    refusals.Add(Refusal("CLI_FOR", "9", "ANNULLATO", Archive::Olmero, StatementKind::Unknown,
-                         "Variant::GetAsBool() called with a wrong internal string value"));
+TEST(DescriviRifiuti, GroupsThemByTableWithTheirNumberAndWhoRefusedThemWhy) {
+    RifiutiRighe refusals;
+    refusals.Aggiungi(Refusal("TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", Archivio::Olmero,
+                              TipoIstruzione::Sconosciuta,
+                              "Variant::GetAsBool() called with a wrong internal string value"));
+    refusals.Aggiungi(
+        Refusal("CLI_FOR", "12", "", Archivio::Varesko, TipoIstruzione::Inserimento,
+                "Operation violates CHECK constraint INTEG_5 on view or table CLI_FOR\n"
+                "At trigger 'CHECK_3'\n\nORIGIN: Statement::Execute"));
+    refusals.Aggiungi(Refusal("CLI_FOR", "9", "ANNULLATO", Archivio::Olmero,
+                              TipoIstruzione::Sconosciuta,
+                              "Variant::GetAsBool() called with a wrong internal string value"));
     const wxString details =
         "TAB_IVA (Aliquote IVA)\n"
         "- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
@@ -180,35 +183,35 @@ TEST(DescribeRefusals, GroupsThemByTableWithTheirNumberAndWhoRefusedThemWhy) {
         "Rifiuti per tabella (in tutto 3):\n"
         "  TAB_IVA (Aliquote IVA): 1\n"
         "  CLI_FOR (Clienti e fornitori): 2";
-    EXPECT_EQ(Introduction + summary + "\n\n" + details, QVImport::DescribeRefusals(refusals, 10));
+    EXPECT_EQ(Introduction + summary + "\n\n" + details, QVImport::DescriviRifiuti(refusals, 10));
 
-    const wxString firstOnly = QVImport::DescribeRefusals(refusals, 1);
+    const wxString firstOnly = QVImport::DescriviRifiuti(refusals, 1);
     EXPECT_EQ(Introduction + summary + "\n\n" + details.substr(0, details.find("\n\nCLI_FOR")) +
                   "\n\n[Qui sono elencati i primi 1 rifiuti: gli altri 2 sono nel testo che il "
                   "pulsante \"Copia\" copia negli Appunti.]",
               firstOnly);
 }
 
-TEST(DescribeRefusals, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
-    RowRefusals refusals;
-    const std::size_t count = RowRefusals::KeptInFull + 5;
+TEST(DescriviRifiuti, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
+    RifiutiRighe refusals;
+    const std::size_t count = RifiutiRighe::ConservatiPerIntero + 5;
     for (std::size_t index = 0; index < count; ++index)
-        refusals.Add(Refusal("CLI_FOR", std::to_string(index), "ANNULLATO", Archive::Olmero,
-                             StatementKind::Unknown, "refused"));
-    EXPECT_EQ(count, refusals.Count());
-    ASSERT_EQ(RowRefusals::KeptInFull, refusals.Kept().size());
-    EXPECT_EQ("9999", refusals.Kept().back().keyValue);
-    ASSERT_EQ(1u, refusals.PerTable().size());
-    EXPECT_EQ(count, refusals.PerTable()[0].count);
+        refusals.Aggiungi(Refusal("CLI_FOR", std::to_string(index), "ANNULLATO", Archivio::Olmero,
+                                  TipoIstruzione::Sconosciuta, "refused"));
+    EXPECT_EQ(count, refusals.Totale());
+    ASSERT_EQ(RifiutiRighe::ConservatiPerIntero, refusals.Conservati().size());
+    EXPECT_EQ("9999", refusals.Conservati().back().valoreChiave);
+    ASSERT_EQ(1u, refusals.PerTabella().size());
+    EXPECT_EQ(count, refusals.PerTabella()[0].conteggio);
 
-    const wxString all = QVImport::DescribeRefusals(refusals, count);
+    const wxString all = QVImport::DescriviRifiuti(refusals, count);
     EXPECT_TRUE(
         all.EndsWith("- Riga ID_CLI_FOR = 9999, colonna ANNULLATO, valore letto in "
                      "Olmero: NULL\n  Rifiutato dalla regola di importazione: refused\n\n"
                      "[Altri 5 rifiuti non sono elencati: l'elenco si ferma ai primi "
                      "10000.]"))
         << all.Right(300);
-    EXPECT_TRUE(QVImport::DescribeRefusals(refusals, 300)
+    EXPECT_TRUE(QVImport::DescriviRifiuti(refusals, 300)
                     .EndsWith("[Qui sono elencati i primi 300 rifiuti: gli altri 9700 sono nel "
                               "testo che il pulsante \"Copia\" copia negli Appunti.]\n\n"
                               "[Altri 5 rifiuti non sono elencati: l'elenco si ferma ai primi "
@@ -216,7 +219,7 @@ TEST(DescribeRefusals, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
 }
 
 TEST(MessaggioImportazioneCompletata, ListsTheRowsCopiedIntoEachTableByItsName) {
-    const std::vector<QVImport::CopiedRows> copied = {
+    const std::vector<QVImport::TabellaCopiata> copied = {
         {"CLI_FOR", "Clienti e fornitori", 5000},
         {"GIORNALE_MAGAZZINO", "Movimenti di magazzino", 200000},
         {"QVER00", "Dati della ditta (stampe e banca)", 0},

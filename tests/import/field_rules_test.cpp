@@ -11,24 +11,26 @@
 #include <wx/strconv.h>
 #include <wx/string.h>
 
-#include "import/detail/field_rules.h"
-#include "import/import_settings.h"
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
+#include "import/detail/regole_campo.h"
 #include "import/detail/windows_1252.h"
+#include "import/impostazioni_importazione.h"
 #include "tests/import/archive_content.h"
 
 namespace importtest {
 namespace {
 
 using QVDB::Variant;
-using QVImport::FieldDescription;
-using QVImport::FieldRule;
+using QVImport::DescrizioneCampo;
+using QVImport::RegolaCampo;
 
 const char* const TypeError = "Attempt to read an incompatible data type from a Variant variable";
 const char* const NullError = "Attempt to convert a null variant to another type";
 const char* const BoolError = "Variant::GetAsBool() called with a wrong internal string value";
 
-const QVImport::TextCapacityLookup NoCapacity = [] { return std::optional<QVDB::TextCapacity>(); };
+const QVImport::RichiestaCapacitaTesto NoCapacity = [] {
+    return std::optional<QVDB::TextCapacity>();
+};
 
 // A value as a recordset loads it: set, then not modified.
 using Setter = std::function<void(Variant&)>;
@@ -53,7 +55,7 @@ Setter Stamp(int hour, int tenThousandths) {
 
 struct RuleCase {
     const char* name;
-    FieldDescription field;
+    DescrizioneCampo field;
     Setter source;
     Setter destination;    // before the rule
     const char* expected;  // Describe of the destination afterwards
@@ -70,65 +72,65 @@ const RuleCase Cases[] = {
     // so it is marked modified exactly when the value changes, whatever the
     // source's own flag says.
     {"CopyChanges",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Integer(300),
      Integer(100),
      "integer 300",
      true,
      nullptr},
     {"CopyFromModifiedSource",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      [](Variant& v) { v.SetLong(300); },
      Integer(300),
      "integer 300",
      false,
      nullptr},
-    {"CopyNullOverValue", {"C", FieldRule::Copy}, Null, Integer(5), "NULL", true, nullptr},
+    {"CopyNullOverValue", {"C", RegolaCampo::Copia}, Null, Integer(5), "NULL", true, nullptr},
     {"CopySmallint",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Loaded([](Variant& v) { v.SetShort(7); }),
      Null,
      "smallint 7",
      true,
      nullptr},
     {"CopyBigint",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Loaded([](Variant& v) { v.SetLargeInt(4294967301); }),
      Null,
      "bigint 4294967301",
      true,
      nullptr},
     {"CopyFloat",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Loaded([](Variant& v) { v.SetFloat(2.5f); }),
      Null,
      "float 2.5",
      true,
      nullptr},
     {"CopyDouble",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Loaded([](Variant& v) { v.SetDouble(0.1); }),
      Null,
      "double 0.10000000000000001",
      true,
      nullptr},
     {"CopyTimestampKeepsFraction",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Stamp(7, 12),
      Null,
      "timestamp 2024-03-05 07:08:09.0012",
      true,
      nullptr},
-    {"CopyText", {"C", FieldRule::Copy}, Text("l'acqua"), Null, "'l'acqua'", true, nullptr},
+    {"CopyText", {"C", RegolaCampo::Copia}, Text("l'acqua"), Null, "'l'acqua'", true, nullptr},
     {"CopyTextWindows1252",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Text("Forl\xEC"),
      Null,
      "'Forl\\xC3\\xAC'",
      true,
      nullptr},
     {"CopyTextWindows1252FittingOnlyAsItIs",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Text("Forl\xEC"),
      Null,
      "'Forl\\xEC'",
@@ -136,7 +138,7 @@ const RuleCase Cases[] = {
      nullptr,
      QVDB::TextCapacity{Unit::Bytes, 5}},
     {"CopyBlob",
-     {"C", FieldRule::Copy},
+     {"C", RegolaCampo::Copia},
      Loaded([](Variant& v) {
          v.SetBlob(new unsigned char[3]{1, 2, 255}, 3);
      }),
@@ -147,28 +149,28 @@ const RuleCase Cases[] = {
     // Text: UTF-8 as read; any other text taken for Windows-1252 and written
     // in UTF-8, or as read where that would not fit the column.
     {"TextWindows1252",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("citt\xE0"),
      Null,
      "'citt\\xC3\\xA0'",
      true,
      nullptr},
     {"TextWindows1252Euro",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("\x80 10"),
      Null,
      "'\\xE2\\x82\\xAC 10'",
      true,
      nullptr},
     {"TextWindows1252UndefinedBytes",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("\x81\x8D\x8F\x90\x9D"),
      Null,
      "'\\xC2\\x81\\xC2\\x8D\\xC2\\x8F\\xC2\\x90\\xC2\\x9D'",
      true,
      nullptr},
     {"TextWindows1252FittingItsCharacters",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("citt\xE0"),
      Null,
      "'citt\\xC3\\xA0'",
@@ -176,7 +178,7 @@ const RuleCase Cases[] = {
      nullptr,
      QVDB::TextCapacity{Unit::Characters, 5}},
     {"TextWindows1252FittingOnlyAsItIs",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("citt\xE0"),
      Null,
      "'citt\\xE0'",
@@ -184,7 +186,7 @@ const RuleCase Cases[] = {
      nullptr,
      QVDB::TextCapacity{Unit::Bytes, 5}},
     {"TextUtf8TooLongStaysAsItIs",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("citt\xC3\xA0"),
      Null,
      "'citt\\xC3\\xA0'",
@@ -192,81 +194,93 @@ const RuleCase Cases[] = {
      nullptr,
      QVDB::TextCapacity{Unit::Bytes, 5}},
     {"TextZeroByte",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text(std::string("a\0b", 3)),
      Null,
      "'a\\x00b'",
      true,
      nullptr},
     {"TextUtf8",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("citt\xC3\xA0"),
      Null,
      "'citt\\xC3\\xA0'",
      true,
      nullptr},
-    {"TextNull", {"T", FieldRule::Text}, Null, Null, "''", true, nullptr},
+    {"TextNull", {"T", RegolaCampo::Testo}, Null, Null, "''", true, nullptr},
     {"TextSameAsBefore",
-     {"T", FieldRule::Text},
+     {"T", RegolaCampo::Testo},
      Text("Milano"),
      Text("Milano"),
      "'Milano'",
      false,
      nullptr},
-    {"TextOfNumber", {"T", FieldRule::Text}, Integer(3), Null, "NULL", false, TypeError},
+    {"TextOfNumber", {"T", RegolaCampo::Testo}, Integer(3), Null, "NULL", false, TypeError},
     // Text only when not empty.
     {"TextIfNotEmptyPresent",
-     {"T", FieldRule::TextIfNotEmpty},
+     {"T", RegolaCampo::TestoSeNonVuoto},
      Text("Z\xE0-7"),
      Null,
      "'Z\\xC3\\xA0-7'",
      true,
      nullptr},
     {"TextIfNotEmptyEmpty",
-     {"T", FieldRule::TextIfNotEmpty},
+     {"T", RegolaCampo::TestoSeNonVuoto},
      Text(""),
      Null,
      "NULL",
      false,
      nullptr},
-    {"TextIfNotEmptyNull", {"T", FieldRule::TextIfNotEmpty}, Null, Null, "NULL", false, nullptr},
+    {"TextIfNotEmptyNull", {"T", RegolaCampo::TestoSeNonVuoto}, Null, Null, "NULL", false, nullptr},
     // Boolean.
-    {"BooleanPadded", {"B", FieldRule::Boolean}, Text("T  "), Null, "'T'", true, nullptr},
-    {"BooleanFalse", {"B", FieldRule::Boolean}, Text("F"), Text("T"), "'F'", true, nullptr},
-    {"BooleanNull", {"B", FieldRule::Boolean}, Null, Null, "NULL", false, BoolError},
-    {"BooleanOtherText", {"B", FieldRule::Boolean}, Text("S"), Null, "NULL", false, BoolError},
-    {"BooleanOfNumber", {"B", FieldRule::Boolean}, Integer(1), Null, "NULL", false, TypeError},
+    {"BooleanPadded", {"B", RegolaCampo::Booleano}, Text("T  "), Null, "'T'", true, nullptr},
+    {"BooleanFalse", {"B", RegolaCampo::Booleano}, Text("F"), Text("T"), "'F'", true, nullptr},
+    {"BooleanNull", {"B", RegolaCampo::Booleano}, Null, Null, "NULL", false, BoolError},
+    {"BooleanOtherText", {"B", RegolaCampo::Booleano}, Text("S"), Null, "NULL", false, BoolError},
+    {"BooleanOfNumber", {"B", RegolaCampo::Booleano}, Integer(1), Null, "NULL", false, TypeError},
     // Identifier.
-    {"Identifier", {"I", FieldRule::Identifier}, Integer(7), Null, "integer 7", true, nullptr},
+    {"Identifier",
+     {"I", RegolaCampo::Identificativo},
+     Integer(7),
+     Null,
+     "integer 7",
+     true,
+     nullptr},
     {"IdentifierOfBigint",
-     {"I", FieldRule::Identifier},
+     {"I", RegolaCampo::Identificativo},
      Loaded([](Variant& v) { v.SetLargeInt(4294967301); }),
      Null,
      "integer 5",
      true,
      nullptr},
-    {"IdentifierNull", {"I", FieldRule::Identifier}, Null, Null, "NULL", false, NullError},
-    {"IdentifierOfText", {"I", FieldRule::Identifier}, Text("7"), Null, "NULL", false, TypeError},
+    {"IdentifierNull", {"I", RegolaCampo::Identificativo}, Null, Null, "NULL", false, NullError},
+    {"IdentifierOfText",
+     {"I", RegolaCampo::Identificativo},
+     Text("7"),
+     Null,
+     "NULL",
+     false,
+     TypeError},
     // Date-time: to the whole second.
     {"DateTimeDropsFraction",
-     {"D", FieldRule::DateTime},
+     {"D", RegolaCampo::DataOra},
      Stamp(2, 5000),
      Null,
      "timestamp 2024-03-05 02:08:09.0000",
      true,
      nullptr},
-    {"DateTimeNull", {"D", FieldRule::DateTime}, Null, Null, "NULL", true, nullptr},
+    {"DateTimeNull", {"D", RegolaCampo::DataOra}, Null, Null, "NULL", true, nullptr},
     {"DateTimeOfText",
-     {"D", FieldRule::DateTime},
+     {"D", RegolaCampo::DataOra},
      Text("2024-03-05"),
      Null,
      "NULL",
      false,
      TypeError},
     // Constant: the source plays no part.
-    {"ConstantFalse", {"K", FieldRule::Constant, false}, Text("T"), Null, "'F'", true, nullptr},
+    {"ConstantFalse", {"K", RegolaCampo::Costante, false}, Text("T"), Null, "'F'", true, nullptr},
     {"ConstantNumber",
-     {"K", FieldRule::Constant, int32_t{100}},
+     {"K", RegolaCampo::Costante, int32_t{100}},
      Integer(3),
      Null,
      "integer 100",
@@ -281,10 +295,10 @@ TEST_P(Rules, SetTheDestinationFromTheSource) {
     Variant source, destination;
     c.source(source);
     c.destination(destination);
-    QVImport::HighestIdentifier highest;
+    QVImport::IdentificativoMassimo highest;
     try {
-        QVImport::ApplyFieldRule(c.field, source, destination, highest,
-                                 [&c] { return c.capacity; });
+        QVImport::ApplicaRegolaCampo(c.field, source, destination, highest,
+                                     [&c] { return c.capacity; });
         EXPECT_EQ(nullptr, c.error) << "no error raised";
     } catch (const std::runtime_error& error) {
         ASSERT_NE(nullptr, c.error) << error.what();
@@ -302,8 +316,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rules, testing::ValuesIn(Cases),
 TEST(Rules, CopyOfABlobOwnsItsBytes) {
     Variant source, destination;
     source.SetBlob(new unsigned char[2]{7, 8}, 2);
-    QVImport::HighestIdentifier highest;
-    QVImport::ApplyFieldRule({"C", FieldRule::Copy}, source, destination, highest, NoCapacity);
+    QVImport::IdentificativoMassimo highest;
+    QVImport::ApplicaRegolaCampo({"C", RegolaCampo::Copia}, source, destination, highest,
+                                 NoCapacity);
     source.SetBlob(new unsigned char[2]{9, 9}, 2);
     EXPECT_EQ("blob 0708", Describe(destination));
 }
@@ -312,16 +327,17 @@ TEST(Rules, CopyOfABlobOwnsItsBytes) {
 // UTF-8: the rules ask nothing more of it for every other value.
 TEST(Rules, AskTheColumnOnlyForATextThatIsNotUtf8) {
     int asked = 0;
-    const QVImport::TextCapacityLookup counting = [&asked] {
+    const QVImport::RichiestaCapacitaTesto counting = [&asked] {
         ++asked;
         return std::optional<QVDB::TextCapacity>();
     };
-    QVImport::HighestIdentifier highest;
+    QVImport::IdentificativoMassimo highest;
     for (const char* text : {"Milano", "citt\xC3\xA0", "", "citt\xE0"}) {
         Variant source, destination;
         source.SetString(text, false);
-        for (FieldRule rule : {FieldRule::Copy, FieldRule::Text, FieldRule::TextIfNotEmpty})
-            QVImport::ApplyFieldRule({"T", rule}, source, destination, highest, counting);
+        for (RegolaCampo rule :
+             {RegolaCampo::Copia, RegolaCampo::Testo, RegolaCampo::TestoSeNonVuoto})
+            QVImport::ApplicaRegolaCampo({"T", rule}, source, destination, highest, counting);
     }
     EXPECT_EQ(3, asked);
 }
@@ -335,10 +351,10 @@ TEST(Windows1252, EveryDefinedByteIsItsCharacterInUtf8) {
         const std::string byte(1, static_cast<char>(code));
         const wxString character(byte.c_str(), windows1252);
         ASSERT_EQ(1u, character.length()) << code;
-        EXPECT_EQ(std::string(character.utf8_str()), QVImport::Windows1252ToUtf8(byte)) << code;
+        EXPECT_EQ(std::string(character.utf8_str()), QVImport::Windows1252InUtf8(byte)) << code;
     }
     EXPECT_EQ("a\xC2\x81" + std::string(1, '\0') + "\xE2\x82\xAC",
-              QVImport::Windows1252ToUtf8("a\x81" + std::string(1, '\0') + "\x80"));
+              QVImport::Windows1252InUtf8("a\x81" + std::string(1, '\0') + "\x80"));
 }
 
 struct HighestCase {
@@ -346,18 +362,18 @@ struct HighestCase {
     int32_t highest;
 };
 
-TEST(HighestIdentifier, IsTheGreatestIdentifierSeenOrZero) {
+TEST(IdentificativoMassimo, IsTheGreatestIdentifierSeenOrZero) {
     const HighestCase cases[] = {
         {{}, 0}, {{3, 7, 5}, 7}, {{1, 2, 10}, 10}, {{-1, -5}, 0}, {{-3, 4, -9}, 4}};
     for (const HighestCase& c : cases) {
-        QVImport::HighestIdentifier highest;
+        QVImport::IdentificativoMassimo highest;
         for (int32_t identifier : c.identifiers) {
             Variant source, destination;
             source.SetLong(identifier);
-            QVImport::ApplyFieldRule({"I", FieldRule::Identifier}, source, destination, highest,
-                                     NoCapacity);
+            QVImport::ApplicaRegolaCampo({"I", RegolaCampo::Identificativo}, source, destination,
+                                         highest, NoCapacity);
         }
-        EXPECT_EQ(c.highest, highest.Value()) << testing::PrintToString(c.identifiers);
+        EXPECT_EQ(c.highest, highest.Valore()) << testing::PrintToString(c.identifiers);
     }
 }
 
@@ -391,7 +407,7 @@ TEST(ImpostazioniImportazione, ComeFromTheEnvironmentWithDefaults) {
 TEST(NarrowStrings, PathsAreUtf8WhateverTheLocaleStatementsGoThroughTheCLibrary) {
     // The program never sets a locale here: the C library converts ASCII only.
     const wxString folder = wxString::FromUTF8("/archivi/citt\xC3\xA0 d'arte/Olmero.fdb");
-    EXPECT_EQ("/archivi/citt\xC3\xA0 d'arte/Olmero.fdb", QVImport::ToNarrowFilePath(folder));
+    EXPECT_EQ("/archivi/citt\xC3\xA0 d'arte/Olmero.fdb", QVImport::PercorsoFileUtf8(folder));
     EXPECT_EQ("ALTER SEQUENCE GEN_CLI_FOR_ID RESTART WITH -3",
               QVImport::ToNarrowString("ALTER SEQUENCE GEN_CLI_FOR_ID RESTART WITH -3"));
 }

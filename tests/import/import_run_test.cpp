@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "import/error_location.h"
-#include "import/row_refusals.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
 
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
@@ -23,12 +23,12 @@
 namespace importtest {
 namespace {
 
-using QVImport::Archive;
+using QVImport::Archivio;
 using QVImport::Connessione;
-using QVImport::CopiedRows;
-using QVImport::ErrorLocation;
 using QVImport::EsitoImportazione;
-using QVImport::StatementKind;
+using QVImport::LuogoErrore;
+using QVImport::TabellaCopiata;
+using QVImport::TipoIstruzione;
 
 // The rows copied into each table, one line each, to compare as a whole.
 std::vector<std::string> Lines(const std::vector<CopiedTable>& tables) {
@@ -38,9 +38,10 @@ std::vector<std::string> Lines(const std::vector<CopiedTable>& tables) {
     return lines;
 }
 
-std::vector<std::string> Lines(const std::vector<CopiedRows>& copied) {
+std::vector<std::string> Lines(const std::vector<TabellaCopiata>& copied) {
     std::vector<CopiedTable> tables;
-    for (const CopiedRows& table : copied) tables.push_back({table.table, table.title, table.rows});
+    for (const TabellaCopiata& table : copied)
+        tables.push_back({table.tabella, table.titolo, table.righe});
     return Lines(tables);
 }
 
@@ -57,7 +58,7 @@ TEST_P(CompleteImport, MakesOfEveryDestinationTableWhatTheRulesMakeOfTheSource) 
     const ArchiveContent source = ReadArchive(archives.OlmeroPath());
     const ArchiveContent before = ReadArchive(archives.VareskoPath());
     Connessione dbOlmero, dbVaresko;
-    std::vector<CopiedRows> copied;
+    std::vector<TabellaCopiata> copied;
 
     ASSERT_EQ(EsitoImportazione::Completata, archives.Import(dbOlmero, dbVaresko, &copied));
 
@@ -164,8 +165,8 @@ struct ExpectedRefusal {
     std::string keyValue;
     std::string column;
     std::string value;
-    Archive archive;  // Olmero: refused by a rule; Varesko: by the destination
-    StatementKind statement;
+    Archivio archive;  // Olmero: refused by a rule; Varesko: by the destination
+    TipoIstruzione statement;
     std::string reason;  // a part of the reason
 };
 
@@ -177,14 +178,14 @@ std::ostream& operator<<(std::ostream& out, const ExpectedRefusal& refusal) {
 
 // The recorded refusal in the expected form, with the expected part of the
 // reason when the reason holds it.
-ExpectedRefusal AsRecorded(const QVImport::RowRefusal& refusal, const std::string& reasonPart) {
-    return {refusal.table,
-            refusal.keyValue.utf8_string(),
-            refusal.column,
-            refusal.value.utf8_string(),
-            refusal.archive,
-            refusal.statement,
-            refusal.reason.find(reasonPart) != std::string::npos ? reasonPart : refusal.reason};
+ExpectedRefusal AsRecorded(const QVImport::RifiutoRiga& refusal, const std::string& reasonPart) {
+    return {refusal.tabella,
+            refusal.valoreChiave.utf8_string(),
+            refusal.colonna,
+            refusal.valore.utf8_string(),
+            refusal.archivio,
+            refusal.istruzione,
+            refusal.motivo.find(reasonPart) != std::string::npos ? reasonPart : refusal.motivo};
 }
 
 bool operator==(const ExpectedRefusal& a, const ExpectedRefusal& b) {
@@ -200,7 +201,7 @@ const char* const TooLong = "string right truncation";
 // Refused values in several tables, the first and the last among them, by
 // the rules and by the destination, two in one row: the run goes through
 // every table, tells each refusal and commits nothing.
-TEST(Refusals, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
+TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
     Schemas schemas;
     schemas.olmero = ReplacedOnce(schemas.olmero, "ID_COND_PAG INTEGER NOT NULL PRIMARY KEY",
                                   "ID_COND_PAG INTEGER");
@@ -231,34 +232,34 @@ TEST(Refusals, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
     Connessione dbOlmero, dbVaresko;
 
     const std::vector<ExpectedRefusal> expected = {
-        {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archive::Olmero, StatementKind::Unknown,
-         BooleanRefused},
-        {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archive::Olmero, StatementKind::Unknown,
-         NullIdentifier},
+        {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archivio::Olmero,
+         TipoIstruzione::Sconosciuta, BooleanRefused},
+        {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archivio::Olmero,
+         TipoIstruzione::Sconosciuta, NullIdentifier},
         {"CLI_FOR", "12", "CITTA", "'" + std::string(60, 'c') + "...' (75 caratteri)",
-         Archive::Varesko, StatementKind::Insert, TooLong},
-        {"CLI_FOR", "9", "ANNULLATO", "NULL", Archive::Olmero, StatementKind::Unknown,
+         Archivio::Varesko, TipoIstruzione::Inserimento, TooLong},
+        {"CLI_FOR", "9", "ANNULLATO", "NULL", Archivio::Olmero, TipoIstruzione::Sconosciuta,
          BooleanRefused},
-        {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archive::Olmero, StatementKind::Unknown,
+        {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archivio::Olmero, TipoIstruzione::Sconosciuta,
          BooleanRefused},
-        {"STAMPA_PERSONALIZZATA2", "56", "", "", Archive::Varesko, StatementKind::Insert,
+        {"STAMPA_PERSONALIZZATA2", "56", "", "", Archivio::Varesko, TipoIstruzione::Inserimento,
          "Operation violates CHECK constraint"},
-        {"QVER00", "1", "RIBA_COD_FISC", "'999999999999999999999'", Archive::Varesko,
-         StatementKind::Update, TooLong},
+        {"QVER00", "1", "RIBA_COD_FISC", "'999999999999999999999'", Archivio::Varesko,
+         TipoIstruzione::Aggiornamento, TooLong},
     };
     try {
         archives.Import(dbOlmero, dbVaresko);
         ADD_FAILURE() << "the run did not stop";
-    } catch (const QVImport::RowRefusalsError& error) {
-        const QVImport::RowRefusals& refusals = error.Refusals();
+    } catch (const QVImport::CRifiutiRigheException& error) {
+        const QVImport::RifiutiRighe& refusals = error.Rifiuti();
         std::vector<ExpectedRefusal> recorded;
-        for (std::size_t index = 0; index < refusals.Kept().size(); ++index)
-            recorded.push_back(AsRecorded(refusals.Kept()[index],
+        for (std::size_t index = 0; index < refusals.Conservati().size(); ++index)
+            recorded.push_back(AsRecorded(refusals.Conservati()[index],
                                           index < expected.size() ? expected[index].reason : ""));
         EXPECT_EQ(expected, recorded);
         std::vector<std::pair<std::string, std::size_t>> perTable;
-        for (const auto& table : refusals.PerTable())
-            perTable.emplace_back(table.table, table.count);
+        for (const auto& table : refusals.PerTabella())
+            perTable.emplace_back(table.tabella, table.conteggio);
         const std::vector<std::pair<std::string, std::size_t>> expectedPerTable = {
             {"TAB_IVA", 1},
             {"TAB_COND_PAG", 1},
@@ -266,7 +267,7 @@ TEST(Refusals, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
             {"STAMPA_PERSONALIZZATA2", 1},
             {"QVER00", 1}};
         EXPECT_EQ(expectedPerTable, perTable);
-        EXPECT_EQ(7u, refusals.Count());
+        EXPECT_EQ(7u, refusals.Totale());
     }
 
     // The run leaves its transactions open; releasing the connections rolls
@@ -290,14 +291,14 @@ struct StopCase {
     std::string vareskoRows;
     std::vector<SchemaChange> olmeroSchema;
     std::vector<SchemaChange> vareskoSchema;
-    ErrorLocation where;
+    LuogoErrore where;
     std::string message;  // a part of the error's own text
 };
 
-ErrorLocation Place(Archive archive, const std::string& table, const std::string& column = "",
-                    StatementKind statement = StatementKind::Unknown) {
-    ErrorLocation where = QVImport::TableLocation(archive, table, statement);
-    where.column = column;
+LuogoErrore Place(Archivio archive, const std::string& table, const std::string& column = "",
+                  TipoIstruzione statement = TipoIstruzione::Sconosciuta) {
+    LuogoErrore where = QVImport::LuogoTabella(archive, table, statement);
+    where.colonna = column;
     return where;
 }
 
@@ -324,10 +325,9 @@ TEST_P(Stop, EndsTheRunAtOnceWithThePlaceAndCommitsNothing) {
     try {
         archives.Import(dbOlmero, dbVaresko);
         ADD_FAILURE() << "the run did not fail";
-    } catch (const QVImport::ImportError& error) {
+    } catch (const QVImport::CImportazioneException& error) {
         EXPECT_NE(std::string::npos, std::string(error.what()).find(stop.message)) << error.what();
-        EXPECT_EQ(QVImport::DescribeLocation(stop.where),
-                  QVImport::DescribeLocation(error.Where()));
+        EXPECT_EQ(QVImport::DescriviLuogo(stop.where), QVImport::DescriviLuogo(error.Luogo()));
         EXPECT_TRUE(error.nested_ptr());
     }
 
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                  NewVaresko + "DELETE FROM QVER00;",
                  {},
                  {},
-                 Place(Archive::Varesko, "QVER00"),
+                 Place(Archivio::Varesko, "QVER00"),
                  "Impossibile importare i dati della ditta: negli archivi di Varesko manca la "
                  "riga con ID 1 della tabella QVER00."},
         StopCase{"ColonnaMancanteInOlmero",
@@ -356,28 +356,28 @@ INSTANTIATE_TEST_SUITE_P(
                  NewVaresko,
                  {{"BARCODE VARCHAR(40)", "CODICE_A_BARRE VARCHAR(40)"}},
                  {},
-                 Place(Archive::Olmero, "MAG_BARCODE", "BARCODE"),
+                 Place(Archivio::Olmero, "MAG_BARCODE", "BARCODE"),
                  "column name: BARCODE"},
         StopCase{"TabellaMancanteInOlmero",
                  "",
                  NewVaresko,
                  {{"CREATE TABLE TAB_PRODUTTORI (", "CREATE TABLE PRODUTTORI ("}},
                  {},
-                 Place(Archive::Olmero, "TAB_PRODUTTORI"),
+                 Place(Archivio::Olmero, "TAB_PRODUTTORI"),
                  "Table unknown"},
         StopCase{"TabellaMancanteInVaresko",
                  Casi,
                  "",
                  {},
                  {{"CREATE TABLE TAB_VETTORI (", "CREATE TABLE VETTORI ("}},
-                 Place(Archive::Varesko, "TAB_VETTORI", "", StatementKind::CleanUp),
+                 Place(Archivio::Varesko, "TAB_VETTORI", "", TipoIstruzione::PuliziaIniziale),
                  "Table unknown"},
         StopCase{"GeneratoreMancanteInVaresko",
                  Casi,
                  NewVaresko,
                  {},
                  {{"CREATE SEQUENCE GEN_MAG_BARCODE_ID;\n", ""}},
-                 Place(Archive::Varesko, "MAG_BARCODE", "", StatementKind::GeneratorRestart),
+                 Place(Archivio::Varesko, "MAG_BARCODE", "", TipoIstruzione::RiavvioGeneratore),
                  "GEN_MAG_BARCODE_ID"}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 

@@ -11,13 +11,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ui/messaggi.h"
 #include "fbclient/ibpp.h"
-#include "import/error_location.h"
-#include "import/row_refusals.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
 #include "qvdb/errors.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/detail/dlg_mostra_errore.h"
+#include "ui/messaggi.h"
 
 namespace {
 
@@ -82,20 +82,20 @@ const char* const TestoErroreDati = "engine message\n\nORIGIN: Statement::Execut
 
 // An error of the import run with its place, raised as the run raises it.
 template <typename Errore>
-void LanciaNelLuogo(const Errore& errore, const QVImport::ErrorLocation& luogo) {
+void LanciaNelLuogo(const Errore& errore, const QVImport::LuogoErrore& luogo) {
     try {
         throw errore;
     } catch (const std::exception& causa) {
-        throw QVImport::ImportError(causa, luogo);
+        throw QVImport::CImportazioneException(causa, luogo);
     }
 }
 
-QVImport::ErrorLocation Riga() {
-    QVImport::ErrorLocation luogo = QVImport::TableLocation(QVImport::Archive::Olmero, "TAB_IVA",
-                                                            QVImport::StatementKind::Unknown);
-    luogo.column = "ESCLUSO_RIT_ACCONTO";
-    luogo.keyColumn = "ID_TAB_IVA";
-    luogo.keyValue = wxString::FromUTF8("'citt\xC3\xA0'");
+QVImport::LuogoErrore Riga() {
+    QVImport::LuogoErrore luogo = QVImport::LuogoTabella(QVImport::Archivio::Olmero, "TAB_IVA",
+                                                         QVImport::TipoIstruzione::Sconosciuta);
+    luogo.colonna = "ESCLUSO_RIT_ACCONTO";
+    luogo.colonnaChiave = "ID_TAB_IVA";
+    luogo.valoreChiave = wxString::FromUTF8("'citt\xC3\xA0'");
     return luogo;
 }
 
@@ -116,7 +116,7 @@ const Caso Casi[] = {
     {"connection failure of the run",
      [] {
          LanciaNelLuogo(ErroreDati(335544721),
-                        QVImport::TableLocation(QVImport::Archive::Varesko, ""));
+                        QVImport::LuogoTabella(QVImport::Archivio::Varesko, ""));
      },
      "Impossibile connettersi al server\n\nengine message\n\nORIGIN: Statement::Execute\n\n"
      "Archivio: Varesko",
@@ -156,24 +156,24 @@ TEST(SegnalaErrore, AnExceptionFromAHandlerShowsTheErrorWindowAndExitsWith3) {
 // The refusals of an import run: the window lists the first few hundred,
 // "Copia" copies them all.
 TEST(SegnalaErrore, TheRefusalsOfARunAreListedTheFirstHundredsShownAndAllCopied) {
-    QVImport::RowRefusals rifiuti;
+    QVImport::RifiutiRighe rifiuti;
     for (int riga = 1; riga <= 301; ++riga) {
-        QVImport::RowRefusal rifiuto;
-        rifiuto.table = "CLI_FOR";
-        rifiuto.title = "Clienti e fornitori";
-        rifiuto.keyColumn = "ID_CLI_FOR";
-        rifiuto.keyValue = wxString::Format("%d", riga);
-        rifiuto.column = "ANNULLATO";
-        rifiuto.value = "NULL";
-        rifiuto.reason = "Variant::GetAsBool() called with a wrong internal string value";
-        rifiuti.Add(rifiuto);
+        QVImport::RifiutoRiga rifiuto;
+        rifiuto.tabella = "CLI_FOR";
+        rifiuto.titolo = "Clienti e fornitori";
+        rifiuto.colonnaChiave = "ID_CLI_FOR";
+        rifiuto.valoreChiave = wxString::Format("%d", riga);
+        rifiuto.colonna = "ANNULLATO";
+        rifiuto.valore = "NULL";
+        rifiuto.motivo = "Variant::GetAsBool() called with a wrong internal string value";
+        rifiuti.Aggiungi(rifiuto);
     }
-    const wxString mostrati = QVImport::DescribeRefusals(rifiuti, 300);
-    const wxString tutti = QVImport::DescribeRefusals(rifiuti, 301);
+    const wxString mostrati = QVImport::DescriviRifiuti(rifiuti, 300);
+    const wxString tutti = QVImport::DescriviRifiuti(rifiuti, 301);
     ASSERT_NE(mostrati, tutti);
     EXPECT_EXIT(
         {
-            GestoreCheLancia gestore([&] { throw QVImport::RowRefusalsError(rifiuti); });
+            GestoreCheLancia gestore([&] { throw QVImport::CRifiutiRigheException(rifiuti); });
             FinestreAttese finestre;
             finestre.Aggiungi(FinestraErroreAttesa(mostrati, wxID_OK, tutti));
             wxCommandEvent click(wxEVT_BUTTON, 1);

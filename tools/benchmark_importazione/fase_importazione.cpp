@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-#include "import/import_run.h"
+#include "import/esecuzione_importazione.h"
 
 namespace benchmark {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "import/import_settings.h"
+#include "import/impostazioni_importazione.h"
 #include "tools/benchmark_importazione/istruzioni_catturate.h"
 #include "tools/benchmark_importazione/risultato_fase.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "import/import_settings.h"
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
+#include "import/impostazioni_importazione.h"
 #include "tools/benchmark_importazione/cartella_di_lavoro.h"
 #include "tools/benchmark_importazione/fase_importazione.h"
 #include "tools/benchmark_importazione/fase_soglia.h"
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        QVImport::UseUtf8FileNames();  // before the first attach
+        QVImport::UsaNomiFileUtf8();  // before the first attach
         if (!opzioni.fase.empty())
             benchmark::EseguiFase(opzioni);
         else

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "import/import_settings.h"
-#include "import/narrow_string.h"
+#include "import/conversione_stringhe.h"
+#include "import/impostazioni_importazione.h"
 #include "tools/genera_archivi_campione/archivi_campione.h"
 #include "tools/genera_archivi_campione/quantita.h"
 
@@ -97,7 +97,7 @@ std::string Archivio(const std::filesystem::path& cartella, const char* nome, bo
 }
 
 void Genera(const Opzioni& opzioni) {
-    QVImport::UseUtf8FileNames();  // folders may have accented names
+    QVImport::UsaNomiFileUtf8();  // folders may have accented names
     const auto impostazioni = QVImport::ImpostazioniImportazione::DaAmbiente();
     const std::string olmero = Archivio(opzioni.cartellaOlmero, "Olmero.fdb", opzioni.sovrascrivi);
     const std::string varesko =

@@ -1,0 +1,180 @@
+#include "import/detail/copia_riga.h"
+
+#include <new>
+#include <utility>
+
+#include "import/detail/descrizione_valore.h"
+#include "import/detail/rifiuti_destinazione.h"
+
+namespace QVImport {
+
+namespace {
+
+using QVDB::RecordsetBase;
+using QVDB::Variant;
+
+const Variant NessunValoreOrigine;  // what a Costante field is given as its source
+
+}  // namespace
+
+std::shared_ptr<RecordsetBase> ApriOrigine(QVDB::DatabaseBase& origine,
+                                           const DescrizioneTabella& tabella) {
+    const std::shared_ptr<RecordsetBase> lettore = origine.CreateRecordset(QVDB::FO_RO);
+    EseguiConLuogo([&] { return LuogoTabella(Archivio::Olmero, tabella.tabella); },
+                   [&] { lettore->Open(tabella.query, "", ""); });
+    return lettore;
+}
+
+// The destination recordset only adds or edits rows; opening it gives the
+// columns.
+std::shared_ptr<RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destinazione,
+                                                const DescrizioneTabella& tabella) {
+    const std::shared_ptr<RecordsetBase> scrittore = destinazione.CreateRecordset(QVDB::FO_RW);
+    EseguiConLuogo([&] { return LuogoTabella(Archivio::Varesko, tabella.tabella); },
+                   [&] { scrittore->Open(tabella.query, tabella.tabella, tabella.chiave); });
+    return scrittore;
+}
+
+CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, RecordsetBase& lettore,
+                     RecordsetBase& scrittore, QVDB::DatabaseBase& destinazione,
+                     RifiutiRighe& rifiuti)
+    : m_tabella(tabella),
+      m_lettore(lettore),
+      m_scrittore(scrittore),
+      m_destinazione(destinazione),
+      m_rifiuti(rifiuti) {}
+
+// Only what the rule does with the value counts as a refusal of the value:
+// not finding or reading a column is an error of the table or the archive.
+bool CopiaRiga::ImpostaCampi(IdentificativoMassimo& massimo) {
+    bool tuttiImpostati = true;
+    for (const DescrizioneCampo& campo : m_tabella.campi) {
+        // Field of the source returns its one value buffer: the value is used
+        // before the next field is read.
+        const Variant& valore =
+            campo.regola == RegolaCampo::Costante ? NessunValoreOrigine : ValoreOrigine(campo);
+        Variant& daImpostare = ValoreDestinazione(campo);
+        try {
+            ApplicaRegolaCampo(campo, valore, daImpostare, massimo, CapacitaDestinazione(campo));
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& errore) {
+            RifiutaValore(campo, valore, errore);
+            tuttiImpostati = false;
+        }
+    }
+    if (!tuttiImpostati) m_scrittore.CancelUpdate();
+    return tuttiImpostati;
+}
+
+// The engine undoes a refused statement by itself and the transaction goes
+// on; the writer is left with no pending row, ready for the next.
+bool CopiaRiga::Scrivi(TipoIstruzione istruzione) {
+    try {
+        m_scrittore.Update();
+        return true;
+    } catch (const CDataErrorException& errore) {
+        if (!RifiutaSoloLaRiga(errore))
+            throw CImportazioneException(errore, LuogoRiga(Archivio::Varesko, istruzione));
+        RifiutaRiga(istruzione, errore);
+        return false;
+    } catch (const std::exception& errore) {
+        throw CImportazioneException(errore, LuogoRiga(Archivio::Varesko, istruzione));
+    }
+}
+
+void CopiaRiga::Avanza() {
+    EseguiConLuogo([&] { return LuogoTabella(Archivio::Olmero, m_tabella.tabella); },
+                   [&] { m_lettore.MoveNext(); });
+}
+
+// A column that cannot be found or read is a fault of the table or of the
+// archive, not of the row: the place names no row.
+const Variant& CopiaRiga::ValoreOrigine(const DescrizioneCampo& campo) {
+    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Olmero, campo.nome); },
+                          [&]() -> const Variant& { return m_lettore.Field(campo.nome); });
+}
+
+Variant& CopiaRiga::ValoreDestinazione(const DescrizioneCampo& campo) {
+    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Varesko, campo.nome); },
+                          [&]() -> Variant& { return m_scrittore.Field(campo.nome); });
+}
+
+// Asked only for a text that is not UTF-8, whose converted form must fit.
+RichiestaCapacitaTesto CopiaRiga::CapacitaDestinazione(const DescrizioneCampo& campo) const {
+    return [this, &campo] { return m_scrittore.ColumnTextCapacity(campo.nome); };
+}
+
+void CopiaRiga::RifiutaValore(const DescrizioneCampo& campo, const Variant& valore,
+                              const std::exception& errore) {
+    // Described before the key is read, which takes the source's value buffer.
+    wxString letto = DescriviValore(valore);
+    RifiutoRiga rifiuto = Rifiuto(Archivio::Olmero, TipoIstruzione::Sconosciuta, errore.what());
+    rifiuto.colonna = campo.nome;
+    rifiuto.valore = std::move(letto);
+    m_rifiuti.Aggiungi(std::move(rifiuto));
+}
+
+// The values written are made again from the source by the rules, which
+// took them before: a refused UPDATE has given the writer's row its old
+// values back.
+void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException& errore) {
+    RifiutoRiga rifiuto = Rifiuto(Archivio::Varesko, istruzione, errore.what());
+    const auto valoreScritto = [&](const DescrizioneCampo& campo) {
+        Variant scritto;
+        IdentificativoMassimo inutilizzato;
+        ApplicaRegolaCampo(campo,
+                           campo.regola == RegolaCampo::Costante ? NessunValoreOrigine
+                                                                 : m_lettore.Field(campo.nome),
+                           scritto, inutilizzato, CapacitaDestinazione(campo));
+        return scritto;
+    };
+    if (const DescrizioneCampo* campo =
+            CampoRifiutato(errore, m_destinazione, m_tabella, valoreScritto)) {
+        rifiuto.colonna = campo->nome;
+        // A constant was never read: the value written is the one refused.
+        rifiuto.valore =
+            DescriviValore(campo->regola == RegolaCampo::Costante ? valoreScritto(*campo)
+                                                                  : m_lettore.Field(campo->nome));
+    }
+    m_rifiuti.Aggiungi(std::move(rifiuto));
+}
+
+RifiutoRiga CopiaRiga::Rifiuto(Archivio archivio, TipoIstruzione istruzione, const char* motivo) {
+    RifiutoRiga rifiuto;
+    rifiuto.tabella = m_tabella.tabella;
+    rifiuto.titolo = m_tabella.titolo;
+    rifiuto.archivio = archivio;
+    rifiuto.istruzione = istruzione;
+    rifiuto.colonnaChiave = m_tabella.chiave;
+    rifiuto.valoreChiave = ValoreChiave();
+    rifiuto.motivo = motivo;
+    return rifiuto;
+}
+
+LuogoErrore CopiaRiga::LuogoColonna(Archivio archivio, const std::string& colonna) const {
+    LuogoErrore luogo = LuogoTabella(archivio, m_tabella.tabella);
+    luogo.colonna = colonna;
+    return luogo;
+}
+
+LuogoErrore CopiaRiga::LuogoRiga(Archivio archivio, TipoIstruzione istruzione) {
+    LuogoErrore luogo = LuogoTabella(archivio, m_tabella.tabella, istruzione);
+    luogo.colonnaChiave = m_tabella.chiave;
+    luogo.valoreChiave = ValoreChiave();
+    return luogo;
+}
+
+// The key of the source's current row, described; "?" when it cannot be
+// read, as when reading the source is what failed.
+wxString CopiaRiga::ValoreChiave() {
+    try {
+        return DescriviValore(m_lettore.Field(m_tabella.chiave));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return "?";
+    }
+}
+
+}  // namespace QVImport

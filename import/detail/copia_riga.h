@@ -1,0 +1,68 @@
+// One row of a transfer: the destination's pending row (after AddNew or
+// Edit) gets its fields from the source's current row by their rules, and
+// is written. A value that a rule refuses, or a row that the destination
+// refuses for itself alone, is recorded among the refusals and the row is
+// left out; any other error leaves with the place where it happened.
+#pragma once
+
+#include <memory>
+
+#include <wx/string.h>
+
+#include "import/detail/descrizione_tabella.h"
+#include "import/detail/regole_campo.h"
+#include "import/luogo_errore.h"
+#include "import/rifiuti_righe.h"
+#include "qvdb/database_base.h"
+#include "qvdb/errors.h"
+#include "qvdb/recordset_base.h"
+
+namespace QVImport {
+
+// The source of a table, read forward only, and the destination's editable
+// recordset, both opened on the table's query. A failure names the archive
+// and the table.
+std::shared_ptr<QVDB::RecordsetBase> ApriOrigine(QVDB::DatabaseBase& origine,
+                                                 const DescrizioneTabella& tabella);
+std::shared_ptr<QVDB::RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destinazione,
+                                                      const DescrizioneTabella& tabella);
+
+class CopiaRiga {
+public:
+    CopiaRiga(const DescrizioneTabella& tabella, QVDB::RecordsetBase& lettore,
+              QVDB::RecordsetBase& scrittore, QVDB::DatabaseBase& destinazione,
+              RifiutiRighe& rifiuti);
+
+    // Sets the fields in the order of the table's description. A value
+    // refused does not stop the others, so that one run tells every refused
+    // value of the row; the pending row is then cancelled and the result is
+    // false.
+    bool ImpostaCampi(IdentificativoMassimo& massimo);
+
+    // Writes the pending row by the writer's Update; false when the
+    // destination refused it for this row alone.
+    bool Scrivi(TipoIstruzione istruzione);
+
+    // The source's next row; a failure names the archive and the table.
+    void Avanza();
+
+private:
+    const QVDB::Variant& ValoreOrigine(const DescrizioneCampo& campo);
+    QVDB::Variant& ValoreDestinazione(const DescrizioneCampo& campo);
+    RichiestaCapacitaTesto CapacitaDestinazione(const DescrizioneCampo& campo) const;
+    void RifiutaValore(const DescrizioneCampo& campo, const QVDB::Variant& valore,
+                       const std::exception& errore);
+    void RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException& errore);
+    RifiutoRiga Rifiuto(Archivio archivio, TipoIstruzione istruzione, const char* motivo);
+    LuogoErrore LuogoColonna(Archivio archivio, const std::string& colonna) const;
+    LuogoErrore LuogoRiga(Archivio archivio, TipoIstruzione istruzione);
+    wxString ValoreChiave();
+
+    const DescrizioneTabella& m_tabella;
+    QVDB::RecordsetBase& m_lettore;
+    QVDB::RecordsetBase& m_scrittore;
+    QVDB::DatabaseBase& m_destinazione;
+    RifiutiRighe& m_rifiuti;
+};
+
+}  // namespace QVImport

@@ -1,0 +1,36 @@
+// The statements that the destination refuses because of the one row they
+// write, told apart from failures of the database itself by the engine's
+// error code; and, for a refused value, the column that holds it.
+#pragma once
+
+#include <functional>
+
+#include "import/detail/descrizione_tabella.h"
+#include "qvdb/database_base.h"
+#include "qvdb/errors.h"
+#include "qvdb/variant.h"
+
+namespace QVImport {
+
+// True for a refusal that concerns the row written and nothing else: a key,
+// check or NOT NULL constraint, a value too long or out of range for its
+// column, a text that the column's character set cannot hold, an exception
+// raised by a trigger. Lost connections, input/output errors, missing
+// tables or columns, permissions and the like are not.
+bool RifiutaSoloLaRiga(const CDataErrorException& errore);
+
+// The value that the refused statement wrote into a field's column.
+using ValoreScritto = std::function<QVDB::Variant(const DescrizioneCampo& campo)>;
+
+// The field whose value the destination refused: the value of each field,
+// NULL and blobs aside, is given on its own to a variable of its column's
+// type, in the order the fields are set, and the first one that the
+// destination refuses is the one. Only a value too long, out of range or in
+// the wrong character set is found this way, not a constraint of the row;
+// nullptr when no field is found.
+const DescrizioneCampo* CampoRifiutato(const CDataErrorException& errore,
+                                       QVDB::DatabaseBase& destinazione,
+                                       const DescrizioneTabella& tabella,
+                                       const ValoreScritto& valoreScritto);
+
+}  // namespace QVImport

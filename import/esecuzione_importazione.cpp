@@ -1,0 +1,148 @@
+#include "import/esecuzione_importazione.h"
+
+#include <string>
+#include <utility>
+
+#include "import/conversione_stringhe.h"
+#include "import/detail/nome_locale_archivio.h"
+#include "import/detail/trasferimenti.h"
+#include "import/detail/valori_generatori.h"
+#include "import/rifiuti_righe.h"
+#include "qvdb/recordset_base.h"
+
+namespace QVImport {
+
+const wxString MessaggioArchiviNonVuoti =
+    wxS("Impossibile procedere con l'importazione: gli archivi di Varesko non sono vuoti.");
+const wxString MessaggioImportazioneTerminata =
+    wxS("L'importazione dati e' terminata con successo");
+
+wxString MessaggioImportazioneCompletata(const std::vector<TabellaCopiata>& righeCopiate) {
+    return MessaggioImportazioneTerminata + "\n\nRighe copiate negli archivi di Varesko:\n" +
+           DescriviRigheCopiate(righeCopiate);
+}
+
+namespace {
+
+using Trasferimento = void (*)(DatabaseBase& origine, DatabaseBase& destinazione,
+                               ResocontoTrasferimenti& resoconto);
+
+// Reference tables first, then what refers to them.
+const Trasferimento Trasferimenti[] = {
+    ImportaTabIva,
+    ImportaTabCondPag,
+    ImportaTabProduttori,
+    ImportaTabVettori,
+    ImportaCliFor,
+    ImportaMagazzino,
+    ImportaMagBarcode,
+    ImportaDistinteMagazzino,
+    ImportaGiornaleMagazzino,
+    ImportaLinkMagazzinoFornitori,
+    ImportaStampePersonalizzate,
+    ImportaDatiDitta,
+};
+
+struct Pulizia {
+    const char* tabella;
+    const char* istruzione;
+};
+
+// Texts travel in UTF-8 whatever the character sets the columns declare: the
+// engine converts them from and to each column's set, and passes a column of
+// set NONE, which holds UTF-8, unchanged both ways.
+const char* const SetCaratteriConnessione = "UTF8";
+
+// The rows a new Varesko comes with. The header models lose their VAT rate
+// first, as they refer to the rates deleted next.
+const Pulizia PuliziaDestinazione[] = {
+    {"MODELLI_TESTATA", "UPDATE MODELLI_TESTATA SET ID_TAB_IVA = NULL"},
+    {"TAB_IVA", "DELETE FROM TAB_IVA"},
+    {"TAB_COND_PAG", "DELETE FROM TAB_COND_PAG"},
+    {"TAB_PRODUTTORI", "DELETE FROM TAB_PRODUTTORI"},
+    {"TAB_VETTORI", "DELETE FROM TAB_VETTORI"},
+    {"STAMPA_PERSONALIZZATA", "DELETE FROM STAMPA_PERSONALIZZATA"},
+    {"STAMPA_PERSONALIZZATA2", "DELETE FROM STAMPA_PERSONALIZZATA2"},
+};
+
+bool TabellaVuota(DatabaseBase& database, const std::string& tabella) {
+    return EseguiConLuogo([&] { return LuogoTabella(Archivio::Varesko, tabella); },
+                          [&] {
+                              const std::shared_ptr<QVDB::RecordsetBase> recordset =
+                                  database.CreateRecordset(QVDB::FO_RO);
+                              recordset->Open("SELECT * FROM " + tabella, "", "");
+                              const bool vuota = recordset->IsEmpty();
+                              recordset->Close();
+                              return vuota;
+                          });
+}
+
+template <typename Azione>
+void Conferma(Archivio archivio, Azione&& conferma) {
+    EseguiConLuogo([&] { return LuogoTabella(archivio, "", TipoIstruzione::Conferma); }, conferma);
+}
+
+}  // namespace
+
+EsecuzioneImportazione::EsecuzioneImportazione(Connessione& dbOlmero, Connessione& dbVaresko,
+                                               ImpostazioniImportazione impostazioni)
+    : m_dbOlmero(dbOlmero), m_dbVaresko(dbVaresko), m_impostazioni(std::move(impostazioni)) {}
+
+EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
+                                                 const wxString& percorsoVaresko) {
+    UsaNomiFileUtf8();
+    ApriConnessione(m_dbOlmero, percorsoOlmero, Archivio::Olmero);
+    ApriConnessione(m_dbVaresko, percorsoVaresko, Archivio::Varesko);
+    const std::vector<ValoreGeneratore> generatori = LeggiGeneratori(*m_dbVaresko);
+    if (!PreparaArchiviDestinazione()) {
+        // Disconnecting rolls back both transactions; nothing was written.
+        m_dbOlmero->Disconnect();
+        m_dbVaresko->Disconnect();
+        return EsitoImportazione::Rifiutata;
+    }
+    ResocontoTrasferimenti resoconto;
+    for (const Trasferimento trasferimento : Trasferimenti)
+        trasferimento(*m_dbOlmero, *m_dbVaresko, resoconto);
+    // Refused rows end the run like any other error, nothing committed, but
+    // only once every table has told its own.
+    if (!resoconto.rifiuti.Vuoto()) throw CRifiutiRigheException(std::move(resoconto.rifiuti));
+    // The source was only read; it is committed all the same, first.
+    Conferma(Archivio::Olmero, [&] { m_dbOlmero->Commit(); });
+    Conferma(Archivio::Varesko, [&] { CommitDestinazione(*m_dbVaresko, generatori); });
+    m_dbOlmero->Disconnect();
+    m_dbVaresko->Disconnect();
+    m_righeCopiate = std::move(resoconto.copiate);
+    return EsitoImportazione::Completata;
+}
+
+void EsecuzioneImportazione::ApriConnessione(Connessione& connessione, const wxString& percorso,
+                                             Archivio archivio) {
+    EseguiConLuogo([&] { return LuogoTabella(archivio, ""); },
+                   [&] {
+                       // Once attached, the engine keeps the file open whatever
+                       // becomes of the name.
+                       const NomeLocaleArchivio nomeLocale(PercorsoFileUtf8(percorso));
+                       connessione = QVDB::CreateFirebirdDatabase(
+                           "", nomeLocale.Nome(), m_impostazioni.DatabaseUser,
+                           m_impostazioni.DatabasePassword, SetCaratteriConnessione);
+                       connessione->Connect();
+                       connessione->BeginTransaction();
+                   });
+}
+
+// True when the destination holds no customer, supplier or item and has been
+// cleaned; false, with nothing executed, otherwise.
+bool EsecuzioneImportazione::PreparaArchiviDestinazione() {
+    if (!TabellaVuota(*m_dbVaresko, "CLI_FOR") || !TabellaVuota(*m_dbVaresko, "MAGAZZINO"))
+        return false;
+    for (const Pulizia& pulizia : PuliziaDestinazione)
+        EseguiConLuogo(
+            [&] {
+                return LuogoTabella(Archivio::Varesko, pulizia.tabella,
+                                    TipoIstruzione::PuliziaIniziale);
+            },
+            [&] { m_dbVaresko->Execute(pulizia.istruzione); });
+    return true;
+}
+
+}  // namespace QVImport

@@ -1,0 +1,68 @@
+// The import run: opens both archives, refuses a destination that already
+// holds customers, suppliers or items, empties the tables a new Varesko comes
+// with, runs the twelve transfers, commits and disconnects.
+//
+// The run shows no window: it returns its outcome, and the caller tells the
+// user with the texts below. It has no handler of its own: an exception
+// leaves it with both transactions open and nothing committed. The
+// exceptions carry the place where they happened (CImportazioneException); a run in
+// which values or rows were refused goes through every table and then ends
+// with CRifiutiRigheException, which lists them all. Only a failed
+// commit of the destination is answered first: the run rolls it back and puts
+// the destination's generators back (valori_generatori.h).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "import/impostazioni_importazione.h"
+#include "import/luogo_errore.h"
+#include "import/resoconto_trasferimenti.h"
+#include "qvdb/database_firebird.h"
+
+namespace QVImport {
+
+enum class EsitoImportazione {
+    Completata,  // committed and disconnected
+    Rifiutata,   // the destination is not empty: nothing written, both disconnected
+};
+
+// "Impossibile procedere con l'importazione: gli archivi di Varesko non sono vuoti."
+extern const wxString MessaggioArchiviNonVuoti;
+// "L'importazione dati e' terminata con successo"
+extern const wxString MessaggioImportazioneTerminata;
+
+// The message of a completed run: MessaggioImportazioneTerminata, then the
+// rows copied into each table.
+wxString MessaggioImportazioneCompletata(const std::vector<TabellaCopiata>& righeCopiate);
+
+using Connessione = std::shared_ptr<QVDB::DatabaseFirebird>;
+
+class EsecuzioneImportazione {
+public:
+    // The run keeps its two connections in slots that the caller owns (the
+    // import dialog's members), so they live as long as the caller wants:
+    // every run stores new connections there, releasing those of an earlier
+    // attempt, and leaves them there when it ends, by any of its ways.
+    EsecuzioneImportazione(Connessione& dbOlmero, Connessione& dbVaresko,
+                           ImpostazioniImportazione impostazioni);
+
+    // The run on the two database files, source first.
+    EsitoImportazione Esegui(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
+
+    // After a completed run: the rows each destination table received.
+    const std::vector<TabellaCopiata>& RigheCopiate() const { return m_righeCopiate; }
+
+private:
+    void ApriConnessione(Connessione& connessione, const wxString& percorso, Archivio archivio);
+    bool PreparaArchiviDestinazione();
+
+    Connessione& m_dbOlmero;
+    Connessione& m_dbVaresko;
+    ImpostazioniImportazione m_impostazioni;
+    std::vector<TabellaCopiata> m_righeCopiate;
+};
+
+}  // namespace QVImport

@@ -1,0 +1,85 @@
+// Where in the run an error happened: the archive, the table, the row, the
+// column and the statement. The place is added to an error as it travels up
+// from where it was raised, each level adding what it knows, and it is told
+// to the user together with the error's own text.
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include <wx/string.h>
+
+namespace QVImport {
+
+enum class Archivio { Sconosciuto, Olmero, Varesko };
+
+// The statement of the run that the destination refused.
+enum class TipoIstruzione {
+    Sconosciuta,
+    Inserimento,
+    Aggiornamento,
+    RiavvioGeneratore,
+    PuliziaIniziale,
+    Conferma
+};
+
+// What is not known stays empty.
+struct LuogoErrore {
+    Archivio archivio = Archivio::Sconosciuto;
+    std::string tabella;
+    std::string colonna;
+    TipoIstruzione istruzione = TipoIstruzione::Sconosciuta;
+    std::string colonnaChiave;  // the row, by its key column
+    wxString valoreChiave;      // and the key's value as read, described
+};
+
+// The place of an error that concerns a whole table.
+LuogoErrore LuogoTabella(Archivio archivio, const std::string& tabella,
+                         TipoIstruzione istruzione = TipoIstruzione::Sconosciuta);
+
+// An error of the run with the place where it happened. what() is the
+// error's own text, unchanged; the error itself is the nested exception, so
+// that it is still reported as what it is (a connection failure worded as
+// such).
+class CImportazioneException : public std::runtime_error, public std::nested_exception {
+public:
+    // Made in a handler: the exception being handled becomes the nested one.
+    CImportazioneException(const std::exception& causa, LuogoErrore luogo);
+
+    const LuogoErrore& Luogo() const noexcept { return m_luogo; }
+    // Fills in the parts of the place that were not known where the error
+    // was raised.
+    void AggiungiContesto(const LuogoErrore& esterno);
+
+private:
+    LuogoErrore m_luogo;
+};
+
+// Runs azione. An error leaving it is told where it happened: a
+// CImportazioneException raised deeper gets what it lacks of the place, any
+// other standard exception becomes a CImportazioneException around it.
+// localizza makes the place and is called only on failure, so the way through costs nothing.
+template <typename Localizza, typename Azione>
+auto EseguiConLuogo(Localizza&& localizza, Azione&& azione) -> decltype(azione()) {
+    try {
+        return azione();
+    } catch (CImportazioneException& errore) {
+        errore.AggiungiContesto(localizza());
+        throw;
+    } catch (const std::exception& errore) {
+        throw CImportazioneException(errore, localizza());
+    }
+}
+
+// The place in Italian, one part a line ("Archivio: Olmero", "Tabella: ...",
+// "Riga: ID = 3", "Colonna: ...", "Istruzione: INSERT"); empty when nothing
+// is known.
+wxString DescriviLuogo(const LuogoErrore& luogo);
+
+// "Olmero", "Varesko"; empty for Archivio::Sconosciuto.
+wxString NomeArchivio(Archivio archivio);
+// "INSERT", "UPDATE", "riavvio del generatore", ...; empty for Sconosciuta.
+wxString NomeIstruzione(TipoIstruzione istruzione);
+
+}  // namespace QVImport

@@ -1,0 +1,88 @@
+#include "import/detail/nome_locale_archivio.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+#endif
+
+namespace QVImport {
+
+#ifdef _WIN32
+
+// A Windows path has no colon but the drive letter's, which the engine reads
+// as a drive.
+NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso) : m_nome(percorso) {}
+
+NomeLocaleArchivio::~NomeLocaleArchivio() = default;
+
+#else
+
+namespace {
+
+// The full path with links resolved, as the engine itself resolves it; a
+// relative path is taken from the working directory, as the file test took
+// it. The path as given when it cannot be resolved: the engine reports why.
+std::string PercorsoReale(const std::string& percorso) {
+    const std::unique_ptr<char, decltype(&std::free)> reale(realpath(percorso.c_str(), nullptr),
+                                                            &std::free);
+    return reale ? std::string(reale.get()) : percorso;
+}
+
+std::string SenzaDuePunti(std::string testo) {
+    for (char& carattere : testo)
+        if (carattere == ':') carattere = '_';
+    return testo;
+}
+
+}  // namespace
+
+NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso)
+    : m_nome(PercorsoReale(percorso)) {
+    const std::string::size_type duePunti = m_nome.find(':');
+    // A path that could not be resolved is left to the engine, which says why.
+    if (duePunti == std::string::npos || m_nome[0] != '/') return;
+    // The folders above the first name that holds ':', nearest first; ""
+    // stands for the root.
+    for (std::string cartella = m_nome.substr(0, m_nome.rfind('/', duePunti));;
+         cartella.erase(cartella.rfind('/'))) {
+        if (CollegaIn(cartella)) return;
+        if (cartella.empty()) break;
+    }
+    throw std::runtime_error(
+        "Impossibile aprire l'archivio " + percorso +
+        ": il motore di Firebird legge un percorso che contiene ':' come l'indirizzo di un "
+        "server, e in nessuna cartella dello stesso disco senza ':' nel percorso e' stato "
+        "possibile dare all'archivio un secondo nome.");
+}
+
+NomeLocaleArchivio::~NomeLocaleArchivio() {
+    if (m_cartellaCollegamento.empty()) return;
+    unlink(m_nome.c_str());
+    rmdir(m_cartellaCollegamento.c_str());
+}
+
+// False when the folder takes no new folder or the second name (not
+// writable, another file system).
+bool NomeLocaleArchivio::CollegaIn(const std::string& cartella) {
+    const std::string modello = cartella + "/.importazione-XXXXXX";
+    std::vector<char> nuova(modello.begin(), modello.end());
+    nuova.push_back('\0');
+    if (mkdtemp(nuova.data()) == nullptr) return false;
+    const std::string secondoNome =
+        std::string(nuova.data()) + "/" + SenzaDuePunti(m_nome.substr(m_nome.rfind('/') + 1));
+    if (link(m_nome.c_str(), secondoNome.c_str()) != 0) {
+        rmdir(nuova.data());
+        return false;
+    }
+    m_cartellaCollegamento = nuova.data();
+    m_nome = secondoNome;
+    return true;
+}
+
+#endif
+
+}  // namespace QVImport
