@@ -1,9 +1,14 @@
 #include "qvdb/database_firebird.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "qvdb/detail/client_errors.h"
+#include "qvdb/detail/connection_state.h"
+#include "qvdb/detail/parameter_binding.h"
+#include "qvdb/detail/sql_literals.h"
 #include "qvdb/detail/statement_notification.h"
+#include "qvdb/detail/statement_transaction.h"
 #include "qvdb/variant.h"
 
 namespace QVDB {
@@ -31,7 +36,35 @@ bool OnFirstRow(IBPP::IStatement& statement) {
     return statement.Type() == IBPP::stExecProcedure || statement.Fetch();
 }
 
+// Runs one statement. readResult, when given, reads the result before an own
+// transaction is committed. On a failure the own transaction is not
+// committed: its last handle goes with the unwinding and the client library
+// rolls it back.
+void RunStatement(const ConnectionState& connection, const std::string& sql,
+                  const ParametersPtr& parameters,
+                  const std::function<void(IBPP::IStatement&)>& readResult) {
+    StatementTransaction transaction(connection);
+    const IBPP::Statement statement =
+        IBPP::StatementFactory(connection.database, transaction.Handle());
+    WrapClientErrors([&] {
+        if (HasValues(parameters)) {
+            statement->Prepare(sql);
+            BindParameters(*statement, *parameters);
+            statement->Execute();
+        } else {
+            statement->Execute(sql);
+        }
+    });
+    if (readResult) readResult(*statement);
+    transaction.CommitIfOwn();
+    NotifyStatementExecuted(ExecutedBy::Connection, sql);
+}
+
 }  // namespace
+
+const std::shared_ptr<ConnectionState>& StateOf(const DatabaseFirebird& connection) {
+    return connection.state;
+}
 
 DatabaseFirebird::DatabaseFirebird(const std::string& server, const std::string& database,
                                    const std::string& user, const std::string& password,
@@ -40,87 +73,56 @@ DatabaseFirebird::DatabaseFirebird(const std::string& server, const std::string&
       databaseName(database),
       userName(user),
       password(password),
-      database(IBPP::DatabaseFactory(server, database, user, password, "", charset, "")),
-      charset(charset) {}
+      state(std::make_shared<ConnectionState>()),
+      charset(charset) {
+    state->database = IBPP::DatabaseFactory(server, database, user, password, "", charset, "");
+}
 
-// The members go in reverse order: the transaction handle before the database
-// handle, so that the client library can roll back a transaction still
-// started while the database is attached. Nothing is committed here.
+// The state goes with its last owner, which is this connection: the
+// statement interfaces of its recordsets only observe it.
 DatabaseFirebird::~DatabaseFirebird() = default;
 
 void DatabaseFirebird::Connect() {
-    WrapClientErrors([this] { database->Connect(); });
+    WrapClientErrors([this] { state->database->Connect(); });
 }
 
 void DatabaseFirebird::Disconnect() {
-    database->Disconnect();
+    state->database->Disconnect();
 }
 
 bool DatabaseFirebird::IsConnected() {
-    return database->Connected();
+    return state->database->Connected();
 }
 
 // The mark is set before the transaction starts and cleared before it ends:
 // after a failed start the connection still counts as inside a transaction,
 // and after a failed commit or rollback it no longer does.
 void DatabaseFirebird::BeginTransaction() {
-    if (transactionStarted) throw std::logic_error("A transaction is already started");
-    transactionStarted = true;
-    transaction =
-        IBPP::TransactionFactory(database, IBPP::amWrite, IBPP::ilConcurrency, IBPP::lrWait);
-    transaction->Start();
+    if (state->transactionStarted) throw std::logic_error("A transaction is already started");
+    state->transactionStarted = true;
+    state->transaction =
+        IBPP::TransactionFactory(state->database, IBPP::amWrite, IBPP::ilConcurrency, IBPP::lrWait);
+    state->transaction->Start();
 }
 
 void DatabaseFirebird::Commit() {
-    if (!transactionStarted) throw std::logic_error("No pending transaction to commit");
-    transactionStarted = false;
-    transaction->Commit();
+    if (!state->transactionStarted) throw std::logic_error("No pending transaction to commit");
+    state->transactionStarted = false;
+    state->transaction->Commit();
 }
 
 void DatabaseFirebird::Rollback() {
-    if (!transactionStarted) throw std::logic_error("No pending transaction to rollback");
-    transactionStarted = false;
-    transaction->Rollback();
+    if (!state->transactionStarted) throw std::logic_error("No pending transaction to rollback");
+    state->transactionStarted = false;
+    state->transaction->Rollback();
 }
 
 std::string DatabaseFirebird::ConvertToSQLString(const Variant& value) {
     return SQLLiteral(value);
 }
 
-IBPP::Transaction DatabaseFirebird::StatementTransaction() {
-    if (transactionStarted) return transaction;
-    IBPP::Transaction automatic =
-        IBPP::TransactionFactory(database, IBPP::amWrite, IBPP::ilConcurrency, IBPP::lrWait);
-    automatic->Start();
-    return automatic;
-}
-
-void DatabaseFirebird::EndStatement(const IBPP::Transaction& statementTransaction) {
-    if (statementTransaction != transaction) statementTransaction->Commit();
-}
-
-// On a failure the automatic transaction is not committed: its last handle
-// goes with the unwinding and the client library rolls it back.
-void DatabaseFirebird::RunStatement(const std::string& sql, const ParametersPtr& parameters,
-                                    const std::function<void(IBPP::IStatement&)>& readResult) {
-    const IBPP::Transaction statementTransaction = StatementTransaction();
-    const IBPP::Statement statement = IBPP::StatementFactory(database, statementTransaction);
-    WrapClientErrors([&] {
-        if (HasValues(parameters)) {
-            statement->Prepare(sql);
-            BindParameters(statement, *parameters);
-            statement->Execute();
-        } else {
-            statement->Execute(sql);
-        }
-    });
-    if (readResult) readResult(*statement);
-    EndStatement(statementTransaction);
-    NotifyStatementExecuted(ExecutedBy::Connection, sql);
-}
-
 void DatabaseFirebird::Execute(const std::string& sql, ParametersPtr parameters) {
-    RunStatement(sql, parameters, nullptr);
+    RunStatement(*state, sql, parameters, nullptr);
 }
 
 void DatabaseFirebird::Execute(const std::string& sql) {
@@ -131,7 +133,7 @@ void DatabaseFirebird::Execute(const std::string& sql) {
 // bits. A NULL and a query without rows both give 0.
 int32_t DatabaseFirebird::ExecuteScalarLong(const std::string& sql, ParametersPtr parameters) {
     int64_t value = 0;
-    RunStatement(sql, parameters, [&value](IBPP::IStatement& statement) {
+    RunStatement(*state, sql, parameters, [&value](IBPP::IStatement& statement) {
         if (OnFirstRow(statement)) statement.Get(1, value);
     });
     return static_cast<int32_t>(static_cast<uint32_t>(value));
@@ -146,7 +148,7 @@ int32_t DatabaseFirebird::ExecuteScalarLong(const std::string& sql) {
 std::string DatabaseFirebird::ExecuteScalarString(const std::string& sql,
                                                   ParametersPtr parameters) {
     std::string value;
-    RunStatement(sql, parameters, [&value](IBPP::IStatement& statement) {
+    RunStatement(*state, sql, parameters, [&value](IBPP::IStatement& statement) {
         if (OnFirstRow(statement)) statement.Get(1, value);
     });
     return value;
@@ -158,16 +160,17 @@ std::string DatabaseFirebird::ExecuteScalarString(const std::string& sql) {
 
 // The statement is prepared once and run once per name, in the given order.
 void DatabaseFirebird::UpdateTableStatistics(const std::vector<std::string>& tableNames) {
-    const IBPP::Transaction statementTransaction = StatementTransaction();
+    StatementTransaction transaction(*state);
     WrapClientErrors([&] {
-        const IBPP::Statement statement = IBPP::StatementFactory(database, statementTransaction);
+        const IBPP::Statement statement =
+            IBPP::StatementFactory(state->database, transaction.Handle());
         statement->Prepare(TableStatisticsSql);
         for (const std::string& tableName : tableNames) {
             statement->Set(1, tableName);
             statement->Execute();
         }
     });
-    EndStatement(statementTransaction);
+    transaction.CommitIfOwn();
 }
 
 void DatabaseFirebird::UpdateIndexStatistics() {
@@ -180,49 +183,6 @@ void DatabaseFirebird::Backup(const std::string& backupFile) {
     service->StartBackup(databaseName, backupFile);
     service->Wait();
     service->Disconnect();
-}
-
-void DatabaseFirebird::BindParameters(const IBPP::Statement& statement,
-                                      const ParametersImpl& parameters) {
-    for (std::size_t index = 0; index < parameters.Count(); ++index) {
-        const Variant& value = parameters[index];
-        const int marker = static_cast<int>(index) + 1;
-        switch (value.GetType()) {
-            case vtNull:
-                statement->SetNull(marker);
-                break;
-            case vtString:
-                statement->Set(marker, value.GetAsString());
-                break;
-            case vtFloat:
-                statement->Set(marker, value.GetAsFloat());
-                break;
-            case vtDouble:
-                statement->Set(marker, value.GetAsDouble());
-                break;
-            case vtShort:
-                statement->Set(marker, value.GetAsShort());
-                break;
-            case vtLong:
-                statement->Set(marker, value.GetAsLong());
-                break;
-            case vtLargeInt:
-                statement->Set(marker, value.GetAsLargeInt());
-                break;
-            case vtTimestamp: {
-                const Timestamp stamp = value.GetAsTimestamp();
-                statement->Set(
-                    marker, IBPP::Timestamp(stamp.Year(), stamp.Month(), stamp.Day(), stamp.Hours(),
-                                            stamp.Minutes(), stamp.Seconds(), stamp.SubSeconds()));
-                break;
-            }
-            case vtBlob:
-                // Buffers reach the database only through the write-back
-                // statements, which bind them as blobs themselves; here the
-                // marker stays unset and the execution reports it.
-                break;
-        }
-    }
 }
 
 std::shared_ptr<DatabaseFirebird> CreateFirebirdDatabase(const std::string& server,

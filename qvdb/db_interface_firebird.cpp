@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "qvdb/detail/client_errors.h"
-#include "qvdb/database_firebird.h"
+#include "qvdb/detail/client_timestamp.h"
+#include "qvdb/detail/parameter_binding.h"
 
 namespace QVDB {
 
 namespace {
 
-constexpr uint32_t BlobPieceSize = 8192;
+const char* const ConnectionGone = "The connection of this recordset no longer exists";
 
 bool IsEditableKind(RecordsetType kind) {
     return kind == FO_RW || kind == FB_RW;
@@ -29,18 +30,13 @@ Value GetColumn(const IBPP::IStatement& statement, int column) {
     return value;
 }
 
-Timestamp AsTimestamp(const IBPP::Timestamp& stamp) {
-    return Timestamp(stamp.Year(), stamp.Month(), stamp.Day(), stamp.Hours(), stamp.Minutes(),
-                     stamp.Seconds(), stamp.SubSeconds());
-}
-
 // A TIME is a time of day without a date: it is held as that time on day 0 of
 // the layer's calendar, 31 December 1899, so that it travels as a timestamp
 // and a TIME column written back receives exactly it.
 Timestamp TimeOfDay(const IBPP::IStatement& statement, int column) {
     IBPP::Timestamp stamp(1899, 12, 31);
     statement.Get(column, stamp);
-    return AsTimestamp(stamp);
+    return FromClientTimestamp(stamp);
 }
 
 // A column that no Variant type can hold is refused by name: the value
@@ -75,7 +71,8 @@ private:
 
 }  // namespace
 
-DbInterfaceFirebird::DbInterfaceFirebird(DatabaseFirebird* connection) : connection(connection) {}
+DbInterfaceFirebird::DbInterfaceFirebird(std::weak_ptr<ConnectionState> connection)
+    : connection(std::move(connection)) {}
 
 // The statement goes before the transaction, neither committed: an own
 // transaction still started is rolled back by the client library.
@@ -86,33 +83,36 @@ void DbInterfaceFirebird::Open(RecordsetType kind, const std::string& sql,
                                const std::string& primaryKeyName) {
     if (opened) throw std::runtime_error("Recordset already opened");
     if (kind < FO_RO || kind > FB_RW) throw std::invalid_argument("Unhandled recordset type");
-    ChooseTransaction(kind);
-    statement = IBPP::StatementFactory(connection->GetDatabase(), transaction);
+    const std::shared_ptr<ConnectionState> state = Connection();
+    ChooseTransaction(kind, *state);
+    statement = IBPP::StatementFactory(state->database, transaction.Handle());
     RunQuery(sql, parameters);
     atEOF = atBOF = !statement->Fetch();
     if (IsEditableKind(kind)) FindKeyColumn(tableName, primaryKeyName);
     opened = true;
 }
 
+std::shared_ptr<ConnectionState> DbInterfaceFirebird::Connection() const {
+    std::shared_ptr<ConnectionState> state = connection.lock();
+    if (!state) throw std::logic_error(ConnectionGone);
+    return state;
+}
+
+// Without taking a share of the state: this is on the path of every row.
+void DbInterfaceFirebird::CheckConnection() const {
+    if (connection.expired()) throw std::logic_error(ConnectionGone);
+}
+
 // Inside the connection's explicit transaction every kind but the repeatable
 // one reads there. Otherwise the interface starts a read-only transaction of
 // its own: a snapshot for the repeatable kind, read committed for the others.
-void DbInterfaceFirebird::ChooseTransaction(RecordsetType kind) {
-    const bool explicitInProgress = connection->IsTransactionStarted();
-    if (kind == RFO_RO && explicitInProgress)
+void DbInterfaceFirebird::ChooseTransaction(RecordsetType kind, const ConnectionState& state) {
+    if (kind == RFO_RO && state.transactionStarted)
         throw std::runtime_error(
             "Unable to open a repeteable forward only recordset inside an expliciti "
             "transaction");
-    if (explicitInProgress) {
-        transaction = connection->GetTransaction();
-        ownTransaction = false;
-        return;
-    }
     const IBPP::TIL isolation = kind == RFO_RO ? IBPP::ilConcurrency : IBPP::ilReadCommitted;
-    transaction =
-        IBPP::TransactionFactory(connection->GetDatabase(), IBPP::amRead, isolation, IBPP::lrWait);
-    ownTransaction = true;
-    transaction->Start();
+    transaction = StatementTransaction(state, IBPP::amRead, isolation);
 }
 
 // A null list executes the text directly; any other list, empty or not, goes
@@ -124,7 +124,7 @@ void DbInterfaceFirebird::RunQuery(const std::string& sql, const ParametersPtr& 
             return;
         }
         statement->Prepare(sql);
-        connection->BindParameters(statement, *parameters);
+        BindParameters(*statement, *parameters);
         statement->Execute();
     });
 }
@@ -159,16 +159,19 @@ void DbInterfaceFirebird::FindKeyColumn(const std::string& table, const std::str
 }
 
 // The connection's explicit transaction belongs to the connection: only an
-// own transaction is committed here.
+// own transaction is committed here. Neither needs the connection itself, so
+// a recordset can be closed after its connection is gone.
 void DbInterfaceFirebird::Close() {
     if (!opened) throw std::runtime_error("Recordset already closed");
     statement->Close();
-    if (ownTransaction) transaction->Commit();
+    transaction.CommitIfOwn();
     opened = false;
 }
 
 bool DbInterfaceFirebird::MoveNext() {
-    atEOF = !CurrentStatement()->Fetch();
+    const IBPP::Statement& current = CurrentStatement();
+    CheckConnection();
+    atEOF = !current->Fetch();
     return atEOF;
 }
 
@@ -261,7 +264,7 @@ void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
             break;
         case IBPP::sdTimestamp:
         case IBPP::sdDate:  // at midnight
-            target.SetTimestamp(AsTimestamp(GetColumn<IBPP::Timestamp>(current, column)));
+            target.SetTimestamp(FromClientTimestamp(GetColumn<IBPP::Timestamp>(current, column)));
             break;
         case IBPP::sdTime:
             target.SetTimestamp(TimeOfDay(current, column));
@@ -277,7 +280,7 @@ void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
 // The whole blob lands in one array of its full size, read in pieces that
 // never reach past its end.
 void DbInterfaceFirebird::ReadBlob(Variant& target, int column) {
-    IBPP::Blob blob = IBPP::BlobFactory(connection->GetDatabase(), transaction);
+    IBPP::Blob blob = IBPP::BlobFactory(Connection()->database, transaction.Handle());
     statement->Get(column, blob);
     blob->Open();
     int totalSize = 0;

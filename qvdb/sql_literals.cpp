@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "qvdb/database_firebird.h"
+#include "qvdb/detail/sql_literals.h"
 #include "qvdb/utf8_text.h"
 #include "qvdb/variant.h"
 
@@ -130,7 +131,7 @@ std::string TimestampLiteral(const Timestamp& value) {
 
 }  // namespace
 
-std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
+std::string SQLLiteral(const Variant& value) {
     switch (value.GetType()) {
         case vtNull:
             return "NULL";
@@ -153,11 +154,11 @@ std::string DatabaseFirebird::SQLLiteral(const Variant& value) {
     throw std::runtime_error("ConvertToSQLString(unhandled type)");
 }
 
-std::string DatabaseFirebird::DateLiteral(const Timestamp& value) {
+std::string DateLiteral(const Timestamp& value) {
     return QuotedTimestampParts(value, true, false);
 }
 
-std::string DatabaseFirebird::TimeLiteral(const Timestamp& value) {
+std::string TimeLiteral(const Timestamp& value) {
     return QuotedTimestampParts(value, false, true);
 }
 

@@ -5,27 +5,15 @@
 #include <stdexcept>
 
 #include "qvdb/detail/client_errors.h"
-#include "qvdb/database_firebird.h"
 #include "qvdb/detail/db_interface_firebird.h"
+#include "qvdb/detail/sql_literals.h"
 #include "qvdb/detail/statement_notification.h"
 
 namespace QVDB {
 
 namespace {
 
-constexpr uint32_t BlobPieceSize = 8192;
-
 const char* const NothingToStore = "Called Update() with nothing to store in the database";
-
-// The statement's own error is the one worth reporting. A transaction that
-// cannot be rolled back now is rolled back by the client library when its
-// last handle goes.
-void RollBackAfterFailure(const IBPP::Transaction& transaction) {
-    try {
-        transaction->Rollback();
-    } catch (const IBPP::Exception&) {
-    }
-}
 
 }  // namespace
 
@@ -40,14 +28,14 @@ std::string DbInterfaceFirebird::ColumnLiteral(int index, const Variant& value) 
     if (value.GetType() == vtTimestamp) {
         switch (CurrentStatement()->ColumnType(index + 1)) {
             case IBPP::sdDate:
-                return DatabaseFirebird::DateLiteral(value.GetAsTimestamp());
+                return DateLiteral(value.GetAsTimestamp());
             case IBPP::sdTime:
-                return DatabaseFirebird::TimeLiteral(value.GetAsTimestamp());
+                return TimeLiteral(value.GetAsTimestamp());
             default:
                 break;
         }
     }
-    return connection->ConvertToSQLString(value);
+    return SQLLiteral(value);
 }
 
 // The key column is only known after an Open of an editable kind, and only
@@ -150,16 +138,12 @@ DbInterfaceFirebird::BlobValues DbInterfaceFirebird::CollectBinaryValues(const V
 // owner to decide; otherwise it is a transaction of its own, committed at
 // once, or rolled back when the statement fails.
 void DbInterfaceFirebird::ExecuteWrite(const std::string& sql, const BlobValues& blobValues) {
-    const bool ownWrite = !connection->IsTransactionStarted();
-    const IBPP::Transaction writeTransaction =
-        ownWrite ? IBPP::TransactionFactory(connection->GetDatabase(), IBPP::amWrite,
-                                            IBPP::ilConcurrency, IBPP::lrWait)
-                 : connection->GetTransaction();
-    if (ownWrite) writeTransaction->Start();
+    const std::shared_ptr<ConnectionState> state = Connection();
+    StatementTransaction writeTransaction(*state);
+    const IBPP::Transaction& handle = writeTransaction.Handle();
     WrapClientErrors(
         [&] {
-            const IBPP::Statement writer =
-                IBPP::StatementFactory(connection->GetDatabase(), writeTransaction);
+            const IBPP::Statement writer = IBPP::StatementFactory(state->database, handle);
             if (blobValues.empty()) {
                 writer->Execute(sql);
                 return;
@@ -167,19 +151,18 @@ void DbInterfaceFirebird::ExecuteWrite(const std::string& sql, const BlobValues&
             writer->Prepare(sql);
             for (std::size_t index = 0; index < blobValues.size(); ++index)
                 writer->Set(static_cast<int>(index) + 1,
-                            WriteBlob(writeTransaction, blobValues[index]));
+                            WriteBlob(state->database, handle, blobValues[index]));
             writer->Execute();
         },
-        [&] {
-            if (ownWrite) RollBackAfterFailure(writeTransaction);
-        });
-    if (ownWrite) writeTransaction->Commit();
+        [&] { writeTransaction.RollBackIfOwn(); });
+    writeTransaction.CommitIfOwn();
     NotifyStatementExecuted(ExecutedBy::WriteBack, sql);
 }
 
-IBPP::Blob DbInterfaceFirebird::WriteBlob(const IBPP::Transaction& writeTransaction,
+IBPP::Blob DbInterfaceFirebird::WriteBlob(const IBPP::Database& database,
+                                          const IBPP::Transaction& writeTransaction,
                                           const BlobValue& value) {
-    const IBPP::Blob blob = IBPP::BlobFactory(connection->GetDatabase(), writeTransaction);
+    const IBPP::Blob blob = IBPP::BlobFactory(database, writeTransaction);
     blob->Create();
     for (uint32_t offset = 0; offset < value.second; offset += BlobPieceSize) {
         const uint32_t piece = std::min(BlobPieceSize, value.second - offset);

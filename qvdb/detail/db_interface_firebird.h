@@ -5,21 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fbclient/ibpp.h"
+#include "qvdb/detail/connection_state.h"
 #include "qvdb/detail/db_interface_base.h"
+#include "qvdb/detail/statement_transaction.h"
 
 namespace QVDB {
 
-class DatabaseFirebird;
-
+// The interface may outlive its connection. Close and the answers about what
+// it already holds need no connection; Open, a fetch, a blob read and a
+// write-back fail then with std::logic_error, leaving the interface as it was.
 class DbInterfaceFirebird : public DbInterfaceBase {
 public:
-    // The connection must outlive the interface.
-    explicit DbInterfaceFirebird(DatabaseFirebird* connection);
+    explicit DbInterfaceFirebird(std::weak_ptr<ConnectionState> connection);
     ~DbInterfaceFirebird() override;
 
     void Open(RecordsetType kind, const std::string& sql, const ParametersPtr& parameters,
@@ -45,7 +48,10 @@ private:
     using BlobValue = std::pair<const unsigned char*, uint32_t>;
     using BlobValues = std::vector<BlobValue>;
 
-    void ChooseTransaction(RecordsetType kind);
+    // The connection's state; std::logic_error when the connection is gone.
+    std::shared_ptr<ConnectionState> Connection() const;
+    void CheckConnection() const;
+    void ChooseTransaction(RecordsetType kind, const ConnectionState& state);
     void RunQuery(const std::string& sql, const ParametersPtr& parameters);
     void FindKeyColumn(const std::string& tableName, const std::string& primaryKeyName);
     const IBPP::Statement& CurrentStatement() const;
@@ -58,11 +64,17 @@ private:
     const Variant& KeyValue(const Variant* row);
     BlobValues CollectBinaryValues(const Variant* row, bool modifiedOnly);
     void ExecuteWrite(const std::string& sql, const BlobValues& blobValues);
-    IBPP::Blob WriteBlob(const IBPP::Transaction& writeTransaction, const BlobValue& value);
+    static IBPP::Blob WriteBlob(const IBPP::Database& database,
+                                const IBPP::Transaction& writeTransaction, const BlobValue& value);
 
-    IBPP::Transaction transaction;
+    // Blobs are read and written in pieces of this many bytes.
+    static constexpr uint32_t BlobPieceSize = 8192;
+
+    // Of the open result set: the connection's explicit transaction, or one of
+    // the interface's own, which Close commits.
+    StatementTransaction transaction;
     IBPP::Statement statement;
-    DatabaseFirebird* connection;
+    std::weak_ptr<ConnectionState> connection;
     bool atEOF = true;
     bool atBOF = true;
     Variant valueBuffer;
@@ -70,9 +82,6 @@ private:
     std::string primaryKeyName;
     int primaryKeyColumn = 0;  // 1-based
     bool opened = false;
-    // Whether transaction is the interface's own, which Close commits, rather
-    // than the connection's explicit one.
-    bool ownTransaction = false;
 };
 
 }  // namespace QVDB

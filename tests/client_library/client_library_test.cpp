@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fbclient/detail/client_library.h"
+#include "fbclient/ibpp.h"
 #include "qvdb/database_firebird.h"
 #include "qvdb/errors.h"
 

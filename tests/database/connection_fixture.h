@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "qvdb/database_firebird.h"
+#include "qvdb/detail/connection_state.h"
 #include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_database.h"
@@ -42,6 +43,11 @@ INSERT INTO T VALUES (3, NULL);
 INSERT INTO T VALUES (4, 'four');
 INSERT INTO PARENT VALUES (1);
 )";
+
+// Whether the connection's explicit transaction counts as started.
+inline bool TransactionStarted(const QVDB::DatabaseFirebird& connection) {
+    return QVDB::StateOf(connection)->transactionStarted;
+}
 
 // Each test works on its own copy of a database holding Schema.
 class ConnectionTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "tests/support/expect_failure.h"
 
 using connectiontest::ConnectionTest;
+using connectiontest::TransactionStarted;
 using QVDB::DatabaseFirebird;
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ConnectionTest, TransactionMisuseIsRefusedWithItsMessage) {
         const auto connection = Connected();
         for (Step step : c.before) Apply(*connection, step);
         ExpectFailure<std::logic_error>([&] { Apply(*connection, c.refused); }, c.message);
-        EXPECT_EQ(connection->IsTransactionStarted(), c.markAfter);
+        EXPECT_EQ(TransactionStarted(*connection), c.markAfter);
     }
 }
 
@@ -96,12 +97,12 @@ TEST_F(ConnectionTest, ExplicitTransactionIsSeenByItsConnectionUntilRolledBack) 
     const auto writer = Connected();
     const auto reader = Connected();
     writer->BeginTransaction();
-    EXPECT_TRUE(writer->IsTransactionStarted());
+    EXPECT_TRUE(TransactionStarted(*writer));
     writer->Execute("INSERT INTO T (K, A) VALUES (10, 'ten')");
     EXPECT_EQ(writer->ExecuteScalarLong(CountRows), 5);
     EXPECT_EQ(reader->ExecuteScalarLong(CountRows), 4);
     writer->Rollback();
-    EXPECT_FALSE(writer->IsTransactionStarted());
+    EXPECT_FALSE(TransactionStarted(*writer));
     EXPECT_EQ(writer->ExecuteScalarLong(CountRows), 4);
 
     writer->BeginTransaction();
@@ -124,7 +125,7 @@ TEST_F(ConnectionTest, FailingStatementLeavesNothingAndTheTransactionToItsOwner)
     connection->Execute("INSERT INTO T (K) VALUES (30)");
     EXPECT_EQ(CatchDataError([&] { connection->Execute(InsertTwice); }).GetErrorType(),
               detDuplicateKey);
-    EXPECT_TRUE(connection->IsTransactionStarted());
+    EXPECT_TRUE(TransactionStarted(*connection));
     connection->Commit();
     EXPECT_EQ(Connected()->ExecuteScalarLong(CountRows), 5);
 }

@@ -10,6 +10,7 @@
 
 #include "qvdb/recordset_base.h"
 #include "tests/recordsets/recordset_fixture.h"
+#include "tests/support/expect_failure.h"
 
 using QVDB::DbInterfaceFirebird;
 using QVDB::RecordsetBase;
@@ -31,6 +32,7 @@ const char* const NoKeyColumn = "The resultset does not contain a column named a
 const char* const TwoKeyColumns =
     "The resultset contains more than one column named as primaryKeyName";
 using recordsettest::SelectT;
+const char* const ConnectionGone = "The connection of this recordset no longer exists";
 
 using Operation = std::function<void(RecordsetBase&)>;
 
@@ -88,7 +90,7 @@ std::function<void(QVDB::DatabaseFirebird&)> OnRecordset(RecordsetType kind, boo
 std::function<void(QVDB::DatabaseFirebird&)> OnInterface(
     std::function<void(DbInterfaceFirebird&)> steps) {
     return [=](QVDB::DatabaseFirebird& connection) {
-        DbInterfaceFirebird dbInterface(&connection);
+        DbInterfaceFirebird dbInterface(QVDB::StateOf(connection));
         steps(dbInterface);
     };
 }
@@ -284,6 +286,60 @@ TEST_F(RecordsetTest, MisuseIsRefusedWithItsMessage) {
             EXPECT_EQ(typeid(error), *misuse.type) << "thrown: " << typeid(error).name();
             EXPECT_EQ(error.what(), misuse.message);
         }
-        if (connection->IsTransactionStarted()) connection->Rollback();
+        if (QVDB::StateOf(*connection)->transactionStarted) connection->Rollback();
     }
+}
+
+// Once the last owner of a connection has let it go, a recordset made from it
+// refuses everything that needs the connection, inside the explicit
+// transaction too, and can still be closed and destroyed. The rows stay as
+// they were.
+TEST_F(RecordsetTest, ARecordsetThatOutlivesItsConnectionRefusesWhatNeedsIt) {
+    const Operation editB = [](RecordsetBase& r) {
+        r.Edit();
+        r.Field("B").SetString("changed", false);
+        r.Update();
+    };
+    const struct {
+        const char* name;
+        RecordsetType kind;
+        const char* openedOn;  // nothing: the recordset is not opened
+        bool inTransaction;
+        Operation use;
+    } cases[] = {
+        {"Open", QVDB::FO_RO, nullptr, false, [](RecordsetBase& r) { r.Open(SelectT, "", ""); }},
+        {"MoveNext of FO_RO", QVDB::FO_RO, SelectT, false, [](RecordsetBase& r) { r.MoveNext(); }},
+        {"MoveNext of RFO_RO", QVDB::RFO_RO, SelectT, false,
+         [](RecordsetBase& r) { r.MoveNext(); }},
+        {"blob read", QVDB::FO_RO, "SELECT K, DATA1 FROM BLOBS", false,
+         [](RecordsetBase& r) { r.Field("DATA1"); }},
+        {"MoveNext of FO_RW", QVDB::FO_RW, SelectT, false, [](RecordsetBase& r) { r.MoveNext(); }},
+        {"Update of FO_RW", QVDB::FO_RW, SelectT, false, editB},
+        {"Update inside the explicit transaction", QVDB::FO_RW, SelectT, true, editB},
+        {"Update of a new row", QVDB::FO_RW, SelectT, false,
+         [](RecordsetBase& r) {
+             r.AddNew();
+             r.Field("K").SetLong(7);
+             r.Update();
+         }},
+        {"Delete", QVDB::FO_RW, SelectT, false, [](RecordsetBase& r) { r.Delete(); }},
+        {"MoveLast of FB_RW", QVDB::FB_RW, SelectT, false, [](RecordsetBase& r) { r.MoveLast(); }},
+        {"Update of FB_RW", QVDB::FB_RW, SelectT, false, editB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = Connected();
+        if (c.inTransaction) owner->BeginTransaction();
+        const std::shared_ptr<RecordsetBase> recordset = owner->CreateRecordset(c.kind);
+        const bool editable = c.kind == QVDB::FO_RW || c.kind == QVDB::FB_RW;
+        if (c.openedOn != nullptr)
+            recordset->Open(c.openedOn, editable ? "T" : "", editable ? "K" : "");
+        owner.reset();
+        ExpectFailure<std::logic_error>([&] { c.use(*recordset); }, ConnectionGone);
+        if (c.openedOn != nullptr) {
+            EXPECT_NO_THROW(recordset->Close());
+        }
+    }
+    EXPECT_EQ(Count("T"), 6);
+    EXPECT_EQ(Count("T WHERE B = 'changed'"), 0);
 }

@@ -101,7 +101,7 @@ protected:
     }
 
     std::unique_ptr<QVDB::DbInterfaceFirebird> Interface() const {
-        return std::make_unique<QVDB::DbInterfaceFirebird>(connection.get());
+        return std::make_unique<QVDB::DbInterfaceFirebird>(QVDB::StateOf(*connection));
     }
 
     int Count(const std::string& from) const {

@@ -228,7 +228,7 @@ TEST_F(RecordsetTest, CloseInsideTheExplicitTransactionCommitsNothing) {
     dbInterface->Open(QVDB::FO_RO, "SELECT K FROM EMPTY_T", NoParameters(), "", "");
     EXPECT_FALSE(dbInterface->IsEOF());
     dbInterface->Close();
-    EXPECT_TRUE(connection->IsTransactionStarted());
+    EXPECT_TRUE(QVDB::StateOf(*connection)->transactionStarted);
     EXPECT_EQ(Count("EMPTY_T"), 0);
     connection->Rollback();
     EXPECT_EQ(connection->ExecuteScalarLong("SELECT COUNT(*) FROM EMPTY_T"), 0);

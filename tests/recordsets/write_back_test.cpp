@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvdb/detail/sql_literals.h"
 #include "qvdb/variant.h"
 #include "tests/database/catch_data_error.h"
 #include "tests/recordsets/recordset_fixture.h"
@@ -183,7 +184,7 @@ TEST_F(WriteBackTest, FailedInsertLeavesTheExplicitTransactionActive) {
     EXPECT_EQ(Count("EMPTY_T"), 0);
     EXPECT_EQ(CatchDataError([&] { read.dbInterface->InsertRow(read.row.get()); }).GetErrorType(),
               detDuplicateKey);
-    EXPECT_TRUE(connection->IsTransactionStarted());
+    EXPECT_TRUE(QVDB::StateOf(*connection)->transactionStarted);
     read.dbInterface->Close();
     connection->Commit();
     EXPECT_EQ(Count("EMPTY_T"), 1);
@@ -271,8 +272,7 @@ TEST_F(WriteBackTest, DoublesArriveExactly) {
         ASSERT_FALSE(stored->IsEOF());
         const double actual = stored->Field("D").GetAsDouble();
         EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0)
-            << QVDB::DatabaseFirebird::SQLLiteral(row[1]) << " expected " << expected << " got "
-            << actual;
+            << QVDB::SQLLiteral(row[1]) << " expected " << expected << " got " << actual;
         stored->MoveNext();
     }
     stored->Close();

@@ -13,12 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "qvdb/database_firebird.h"
+#include "qvdb/detail/sql_literals.h"
 #include "qvdb/errors.h"
 #include "qvdb/variant.h"
 #include "tests/support/expect_failure.h"
 #include "tests/values/variant_description.h"
 
 using QVDB::DatabaseFirebird;
+using QVDB::DateLiteral;
+using QVDB::SQLLiteral;
+using QVDB::TimeLiteral;
 using QVDB::Timestamp;
 using QVDB::Variant;
 
@@ -116,7 +120,7 @@ void ExpectLiterals() {
         SCOPED_TRACE(c.description);
         Variant value;
         c.set(value);
-        EXPECT_EQ(DatabaseFirebird::SQLLiteral(value), c.literal);
+        EXPECT_EQ(SQLLiteral(value), c.literal);
     }
 }
 
@@ -145,7 +149,7 @@ TEST(SQLLiteralTest, EveryDoubleLiteralReadsBackExactly) {
         } while (!std::isfinite(original));
         Variant value;
         value = original;
-        const std::string literal = DatabaseFirebird::SQLLiteral(value);
+        const std::string literal = SQLLiteral(value);
         std::istringstream in(literal);
         in.imbue(std::locale::classic());
         double readBack = 0;
@@ -168,23 +172,22 @@ TEST(SQLLiteralTest, UnwritableValuesAreRefused) {
         SCOPED_TRACE(c.description);
         Variant value;
         c.set(value);
-        ExpectFailure<std::runtime_error>([&] { DatabaseFirebird::SQLLiteral(value); },
+        ExpectFailure<std::runtime_error>([&] { SQLLiteral(value); },
                                           "Conversion error: ConvertToSQLString(double)");
     }
 
     Variant nullDate;
     nullDate = Timestamp();
-    ExpectFailure<QVDB::LogicExceptionImpl>([&] { DatabaseFirebird::SQLLiteral(nullDate); },
+    ExpectFailure<QVDB::LogicExceptionImpl>([&] { SQLLiteral(nullDate); },
                                             "Date::SetDate - Out of range");
 }
 
 TEST(SQLLiteralTest, DateAndTimeColumnsGetTheirPartOfATimestamp) {
     const Timestamp value(2024, 3, 5, 7, 8, 9, 12);
-    EXPECT_EQ(DatabaseFirebird::DateLiteral(value), "'2024-03-05'");
-    EXPECT_EQ(DatabaseFirebird::TimeLiteral(value), "'07:08:09.0012'");
-    EXPECT_EQ(DatabaseFirebird::DateLiteral(Timestamp(99, 1, 1, 0, 0, 0, 0)), "'0099-01-01'");
-    EXPECT_EQ(DatabaseFirebird::TimeLiteral(Timestamp(1899, 12, 31, 23, 59, 59, 9999)),
-              "'23:59:59.9999'");
+    EXPECT_EQ(DateLiteral(value), "'2024-03-05'");
+    EXPECT_EQ(TimeLiteral(value), "'07:08:09.0012'");
+    EXPECT_EQ(DateLiteral(Timestamp(99, 1, 1, 0, 0, 0, 0)), "'0099-01-01'");
+    EXPECT_EQ(TimeLiteral(Timestamp(1899, 12, 31, 23, 59, 59, 9999)), "'23:59:59.9999'");
 }
 
 TEST(Int2StringTest, FillsWithZerosAndNeverCuts) {

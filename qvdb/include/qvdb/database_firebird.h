@@ -2,21 +2,28 @@
 // transaction at a time.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "fbclient/ibpp.h"
 #include "qvdb/database_base.h"
 
 namespace QVDB {
 
+struct ConnectionState;
+
+// A recordset made by the connection may outlive it: from then on it can
+// still be closed and destroyed, and every use that needs the connection
+// fails with std::logic_error.
 class DatabaseFirebird : public DatabaseBase {
 public:
     DatabaseFirebird(const std::string& server, const std::string& database,
                      const std::string& user, const std::string& password,
                      const std::string& charset);
     ~DatabaseFirebird() override;
+    DatabaseFirebird(const DatabaseFirebird&) = delete;
+    DatabaseFirebird& operator=(const DatabaseFirebird&) = delete;
 
     void Connect() override;
     void Disconnect() override;
@@ -36,40 +43,17 @@ public:
     void UpdateIndexStatistics() override;
     void Backup(const std::string& backupFile) override;
 
-    // For the statement interface.
-    IBPP::Database GetDatabase() const { return database; }
-    IBPP::Transaction GetTransaction() const { return transaction; }
-    bool IsTransactionStarted() const { return transactionStarted; }
-    void BindParameters(const IBPP::Statement& statement, const ParametersImpl& parameters);
-
-    // SQL literal of a value; depends on the value alone (sql_literals.cpp).
-    static std::string SQLLiteral(const Variant& value);
-    // The literal of a timestamp for a DATE column, its day ('2024-03-05'),
-    // and for a TIME column, its time of day ('07:08:09.0012'): the engine
-    // turns a text into those types only when it holds just that part.
-    static std::string DateLiteral(const Timestamp& value);
-    static std::string TimeLiteral(const Timestamp& value);
     // The value in decimal, zero-filled on the left up to width characters.
     static std::string Int2String(int32_t value, unsigned width);
 
 private:
-    // The transaction a statement runs in: the explicit one while it is
-    // started, otherwise a new automatic one, already started.
-    IBPP::Transaction StatementTransaction();
-    // Commits a statement's transaction unless it is the explicit one.
-    void EndStatement(const IBPP::Transaction& statementTransaction);
-    // Runs one statement. readResult, when given, reads the result before an
-    // automatic transaction is committed.
-    void RunStatement(const std::string& sql, const ParametersPtr& parameters,
-                      const std::function<void(IBPP::IStatement&)>& readResult);
+    friend const std::shared_ptr<ConnectionState>& StateOf(const DatabaseFirebird& connection);
 
     std::string serverName;
     std::string databaseName;
     std::string userName;
     std::string password;
-    IBPP::Database database;
-    IBPP::Transaction transaction;
-    bool transactionStarted = false;
+    std::shared_ptr<ConnectionState> state;  // owned here alone
     std::string charset;
 };
 
