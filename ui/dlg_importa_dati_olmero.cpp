@@ -9,11 +9,11 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "ui/messaggi.h"
 #include "import/import_run.h"
 #include "ui/detail/crea_dialogo.h"
 #include "ui/detail/leggi_cartella_archivi.h"
 #include "ui/detail/qv_button.h"
+#include "ui/messaggi.h"
 #include "ui/testo_tradotto.h"
 
 namespace {
@@ -120,7 +120,7 @@ void CDlgImportadatiOlmero::AggiungiRigaCartella(wxSizer* contenuto, wxTextCtrl*
     riga->Add(campo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* sfoglia = new qvButton(this, idSfoglia, TestoTradotto("..."), wxDefaultPosition,
                                  wxDefaultSize, wxBU_EXACTFIT);
-    sfoglia->m_focusDaTastiera = true;
+    sfoglia->ImpostaFocusDaTastiera(true);
     riga->Add(sfoglia, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
