@@ -27,7 +27,8 @@ if $windows; then
   ./tools/configure_windows.sh
   cmake --build build/msw -j"$(nproc)" --target importa_da_olmero_a_varesko
 else
-  cmake --build build -j"$(nproc)"
+  # Only what the first start needs: ./test.sh builds the test programs.
+  cmake --build build -j"$(nproc)" --target importa_da_olmero_a_varesko genera_archivi_campione
 fi
 
 sample="$PWD/build/sample"

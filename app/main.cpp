@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/log.h>
 
+#include <clocale>
+
 #include "app/application.h"
 #include "app/detail/fine_su_segnale.h"
 
@@ -12,10 +14,14 @@ namespace {
 
 // The closing signals first, so that they end the program whatever library
 // comes later; then assertions off, debug and trace messages dropped.
+// Dates are shown in the user's form (the time category of the environment,
+// on Windows the user's regional settings); every other category stays "C",
+// so numbers, and the SQL written with them, never change with the user.
 void PreparaProgramma() {
     TerminaSuSegnaleDiChiusura();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
+    std::setlocale(LC_TIME, "");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils libx11-dev
+  xvfb xauth xdotool x11-utils libx11-dev locales
 )
 if [ "${1:-}" = "--windows" ]; then
   # The posix thread model: GCC 12's win32 model lacks std::thread and

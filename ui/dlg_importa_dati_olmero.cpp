@@ -120,7 +120,7 @@ void CDlgImportadatiOlmero::AggiungiRigaCartella(wxSizer* contenuto, wxTextCtrl*
     riga->Add(campo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* sfoglia = new qvButton(this, idSfoglia, TestoTradotto("..."), wxDefaultPosition,
                                  wxDefaultSize, wxBU_EXACTFIT);
-    sfoglia->m_focusDaTastiera = true;
+    sfoglia->ImpostaFocusDaTastiera(true);
     riga->Add(sfoglia, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 

@@ -5,13 +5,15 @@
 #include <wx/clipbrd.h>
 #include <wx/datetime.h>
 #include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/messaggi.h"
 #include "ui/detail/crea_dialogo.h"
+#include "ui/messaggi.h"
 #include "ui/testo_tradotto.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDlgMostraErrore, wxDialog);
@@ -54,10 +56,7 @@ void CDlgMostraErrore::CreaControlli() {
                          wxDefaultPosition, wxDefaultSize, 0, "staticText"),
         0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    m_txtErrore = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                 ConvertDialogToPixels(wxSize(-1, 150)),
-                                 wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");
-    contenuto->Add(m_txtErrore, 1, wxEXPAND | wxALL, 5);
+    contenuto->Add(CreaRiquadroTesto(), 1, wxEXPAND | wxALL, 5);
 
     auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
     contenuto->Add(pulsanti, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
@@ -72,6 +71,24 @@ void CDlgMostraErrore::CreaControlli() {
     m_bmpErrore->SetBitmap(wxArtProvider::GetBitmap(wxART_ERROR, wxART_MESSAGE_BOX));
     m_btnCopia->SetLabel("Copia");
     m_btnChiudi->SetLabel("Chiudi");
+}
+
+// Neither port gives a multi-line text control a margin on every side: the
+// text sits without a border of its own inside a framed box of its colour,
+// which keeps it off the edges.
+wxWindow* CDlgMostraErrore::CreaRiquadroTesto() {
+    auto* riquadro = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxBORDER_THEME | wxTAB_TRAVERSAL);
+    m_txtErrore = new wxTextCtrl(
+        riquadro, wxID_ANY, wxString(), wxDefaultPosition, ConvertDialogToPixels(wxSize(-1, 150)),
+        wxTE_MULTILINE | wxTE_READONLY | wxBORDER_NONE, wxDefaultValidator, "text");
+    const wxColour sfondo = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    riquadro->SetBackgroundColour(sfondo);
+    m_txtErrore->SetBackgroundColour(sfondo);
+    auto* margine = new wxBoxSizer(wxVERTICAL);
+    margine->Add(m_txtErrore, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(6)));
+    riquadro->SetSizer(margine);
+    return riquadro;
 }
 
 void CDlgMostraErrore::OnInitDialog(wxInitDialogEvent& event) {
@@ -106,10 +123,11 @@ bool MettiNegliAppunti(const wxString& testo) {
 // The header line carries the title and the moment of the copy, so that a
 // pasted report says where and when it came from.
 void CDlgMostraErrore::OnCopia(wxCommandEvent&) {
-    // One reading of the clock, so that date and time cannot straddle midnight.
-    const wxDateTime adesso = wxDateTime::Now();
+    // One reading of the clock, so that date and time cannot straddle midnight;
+    // both in the user's form (the program takes the C library's time
+    // category from the environment).
     const wxString testo = TitoloApplicazione + " - " + TestoTradotto("MESSAGGIO DI ERRORE") +
-                           " - " + adesso.Format("%x") + " " + adesso.Format("%X") + "\n" +
+                           " - " + wxDateTime::Now().Format("%x %X") + "\n" +
                            DescrizioneDaCopiare();
     if (!MettiNegliAppunti(testo)) {
         MostraMessaggioErrore(
@@ -117,6 +135,12 @@ void CDlgMostraErrore::OnCopia(wxCommandEvent&) {
         return;
     }
     MostraMessaggioInfo(TestoTradotto("Il messaggio di errore e' stato copiato negli Appunti"));
+}
+
+void CDlgMostraErrore::ImpostaMessaggio(const wxString& messaggio,
+                                        const wxString& messaggioCompleto) {
+    m_messaggio = messaggio;
+    m_messaggioCompleto = messaggioCompleto;
 }
 
 wxString CDlgMostraErrore::DescrizioneDaCopiare() const {

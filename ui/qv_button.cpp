@@ -22,6 +22,10 @@ bool qvButton::AcceptsFocusFromKeyboard() const {
     return m_focusDaTastiera;
 }
 
+void qvButton::ImpostaFocusDaTastiera(bool focusDaTastiera) {
+    m_focusDaTastiera = focusDaTastiera;
+}
+
 // With wxBU_EXACTFIT a short label such as "..." would give a button
 // narrower than it is tall; widen it to a square.
 wxSize qvButton::DoGetBestSize() const {

@@ -69,8 +69,7 @@ void MostraFinestraErrore(const wxString& testo, const wxString& testoCompleto) 
         nullptr, IdFinestraErrore, TestoTradotto("MostraErrore"), wxDefaultPosition,
         wxSize(400, 300),
         wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    finestra->m_messaggio = testo;
-    finestra->m_messaggioCompleto = testoCompleto;
+    finestra->ImpostaMessaggio(testo, testoCompleto);
     finestra->ShowModal();
     std::exit(StatoUscitaDopoErrore);
 }

@@ -5,9 +5,13 @@
 // once it no longer holds the files.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
+#include "tests/e2e_support/ambiente_italiano.h"
 #include "tests/e2e_support/finestra_errore.h"
 #include "tests/e2e_support/finestre_x.h"
 #include "tests/e2e_support/programma_installato.h"
@@ -34,8 +38,10 @@ using importtest::SourceFile;
 
 // The program on a pair of archives, with the user in front of it.
 struct Sessione {
-    explicit Sessione(const ArchivePair& archivi)
-        : programma(Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder())),
+    explicit Sessione(const ArchivePair& archivi,
+                      const std::map<std::string, std::string>& ambiente = {})
+        : programma(
+              Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder(), ambiente)),
           utente(finestre, *programma) {}
 
     FinestreX finestre;
@@ -61,12 +67,14 @@ struct Sorgente {
 
 class ImportazioneCompleta : public testing::TestWithParam<Sorgente> {};
 
+// On an Italian desktop, whose numbers have a decimal comma: every value
+// still arrives as it was.
 TEST_P(ImportazioneCompleta, EndsWithTheSuccessMessageAndTheDestinationAsTheRulesMakeIt) {
     const ArchivePair archivi("");
     GetParam().riempi(archivi.OlmeroPath());
     const ArchiveContent sorgente = ReadArchive(archivi.OlmeroPath());
     const ArchiveContent prima = ReadArchive(archivi.VareskoPath());
-    Sessione sessione(archivi);
+    Sessione sessione(archivi, AmbienteItaliano());
 
     ASSERT_TRUE(sessione.utente.PremiProcedi());
     const Finestra esito = sessione.utente.AttendiFinestra(AttesaImportazione);
@@ -140,9 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.nome);
     });
 
+// The "date time" texts of a copy made between the two moments, as an
+// Italian desktop writes them: day/month/year, then the 24-hour time.
+std::set<std::string> MomentiItaliani(std::time_t inizio, std::time_t fine) {
+    std::set<std::string> momenti;
+    for (std::time_t t = inizio; t <= fine; ++t) {
+        char testo[32];
+        std::strftime(testo, sizeof testo, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
+        momenti.insert(testo);
+    }
+    return momenti;
+}
+
 // Values refused in three tables, by two rules and by the destination: one
 // error window tells them all, and neither archive keeps anything of the
-// run, generators included.
+// run, generators included. The copied header is dated as the user's
+// desktop, Italian here, writes dates.
 TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKept) {
     Schemas schemi;
     schemi.olmero =
@@ -165,16 +186,20 @@ TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKe
     for (const char* tabella : {"TAB_IVA", "TAB_COND_PAG", "TAB_PRODUTTORI", "TAB_VETTORI",
                                 "STAMPA_PERSONALIZZATA", "STAMPA_PERSONALIZZATA2"})
         ASSERT_FALSE(prima.tables.at(tabella).rows.empty()) << tabella;
-    Sessione sessione(archivi);
+    Sessione sessione(archivi, AmbienteItaliano());
 
     ASSERT_TRUE(sessione.utente.PremiProcedi());
     const Finestra esito = sessione.utente.AttendiFinestra(AttesaImportazione);
     ASSERT_EQ(TipoFinestra::Errore, esito.tipo) << sessione.utente.Racconta(esito);
     FinestraErrore errore(sessione.finestre, *sessione.programma, esito.id);
+    const std::time_t inizio = std::time(nullptr);
     const auto copiato = errore.Copia();
+    const std::time_t fine = std::time(nullptr);
     ASSERT_TRUE(copiato) << "nothing on the clipboard after Copia";
-    EXPECT_EQ(0u, IntestazioneCopiata(*copiato).rfind(
-                      std::string(TitoloApplicazione) + " - MESSAGGIO DI ERRORE - ", 0))
+    const std::string intestazione = std::string(TitoloApplicazione) + " - MESSAGGIO DI ERRORE - ";
+    ASSERT_EQ(0u, IntestazioneCopiata(*copiato).rfind(intestazione, 0)) << *copiato;
+    EXPECT_EQ(1u, MomentiItaliani(inizio, fine)
+                      .count(IntestazioneCopiata(*copiato).substr(intestazione.size())))
         << *copiato;
     const std::string descrizione = DescrizioneCopiata(*copiato);
     for (const char* parte : {

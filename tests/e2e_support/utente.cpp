@@ -13,13 +13,18 @@ Utente::Utente(FinestreX& finestre, Programma& programma)
     : finestre(finestre), programma(programma) {}
 
 bool Utente::PremiProcedi() {
-    std::optional<Window> dialogo;
-    AttendiFinche([&] { return (dialogo = Dialogo()) || programma.Uscita(); }, AttesaFinestra);
+    const std::optional<Window> dialogo = AttendiDialogo();
     return dialogo && finestre.Premi(*dialogo, {"space"});
 }
 
 std::optional<Window> Utente::Dialogo() {
     return finestre.Cerca(programma.Pid(), TitoloDialogo);
+}
+
+std::optional<Window> Utente::AttendiDialogo() {
+    std::optional<Window> dialogo;
+    AttendiFinche([&] { return (dialogo = Dialogo()) || programma.Uscita(); }, AttesaFinestra);
+    return dialogo;
 }
 
 Finestra Utente::AttendiFinestra(std::chrono::seconds attesa) {

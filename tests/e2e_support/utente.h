@@ -44,6 +44,9 @@ public:
     bool PremiProcedi();
     // The import dialog while it is open.
     std::optional<Window> Dialogo();
+    // Waits for the import dialog; nullopt when the process ended or nothing
+    // came within the bound.
+    std::optional<Window> AttendiDialogo();
 
     // Waits for the window titled as the application: a message box (of a
     // fixed size) or the error window (resizable).

@@ -10,6 +10,7 @@
 
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/ambiente.h"
+#include "tests/ui/controlli.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/dlg_importa_dati_olmero.h"
 
@@ -26,6 +27,18 @@ namespace {
 const int IdSfogliaOlmero = 10002;
 const int IdSfogliaVaresko = 10003;
 const int IdProcedi = 10004;
+
+// The dialog's controls: the two folder fields, Olmero's above Varesko's, and
+// "Procedi".
+wxTextCtrl& CampoOlmero(wxWindow& dialogo) {
+    return PerNome<wxTextCtrl>(dialogo, "text", 0);
+}
+wxTextCtrl& CampoVaresko(wxWindow& dialogo) {
+    return PerNome<wxTextCtrl>(dialogo, "text", 1);
+}
+wxButton& Procedi(wxWindow& dialogo) {
+    return PerId<wxButton>(dialogo, IdProcedi);
+}
 
 // A dialog created as the application creates it, with settings of the test
 // alone: HOME pointing at a folder of the test, or on Windows the products'
@@ -88,8 +101,8 @@ TEST_F(DialogoImportazione, ShowsTheTextsWithTheirAccentedLetters) {
                            "necessario."),
     };
     EXPECT_EQ(TestiStatici(dialogo), attesi);
-    EXPECT_EQ(dialogo->m_btnProcedi->GetLabel(), "Procedi");
-    EXPECT_EQ(dialogo->m_btnProcedi->GetId(), IdProcedi);
+    EXPECT_EQ(Procedi(*dialogo).GetLabel(), "Procedi");
+    EXPECT_EQ(Procedi(*dialogo).GetName(), "button");
 }
 
 TEST_F(DialogoImportazione, BrowseButtonsAreSquareAndProcediHasTheFocus) {
@@ -98,18 +111,18 @@ TEST_F(DialogoImportazione, BrowseButtonsAreSquareAndProcediHasTheFocus) {
         EXPECT_GT(dimensione.y, 0);
         EXPECT_EQ(dimensione.x, dimensione.y) << "button " << id;
     }
-    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(dialogo->m_btnProcedi));
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(&Procedi(*dialogo)));
 }
 
 TEST_F(DialogoImportazione, ProposesTheFoldersOfEachProductsSettings) {
-    EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), "");
-    EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), "");
+    EXPECT_EQ(CampoOlmero(*dialogo).GetValue(), "");
+    EXPECT_EQ(CampoVaresko(*dialogo).GetValue(), "");
 
     ProponiCartella("Olmero", "/dati/olmero");
     ProponiCartella("Varesko", "/dati/varesko");
     CreaDialogo();
-    EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), "/dati/olmero");
-    EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), "/dati/varesko");
+    EXPECT_EQ(CampoOlmero(*dialogo).GetValue(), "/dati/olmero");
+    EXPECT_EQ(CampoVaresko(*dialogo).GetValue(), "/dati/varesko");
 }
 
 #ifdef __WXGTK__
@@ -166,19 +179,19 @@ private:
 TEST_F(DialogoImportazione, FolderPickersFillTheirFieldOnlyWhenConfirmed) {
     struct Caso {
         int idPulsante;
-        wxTextCtrl* CDlgImportadatiOlmero::*campo;
+        wxTextCtrl& (*campo)(wxWindow&);
         const char* messaggio;
         int risposta;
     };
     const Caso casi[] = {
-        {IdSfogliaOlmero, &CDlgImportadatiOlmero::m_txtCartellaOlmero,
-         "Cartella di installazione degli archivi di Olmero", wxID_OK},
-        {IdSfogliaOlmero, &CDlgImportadatiOlmero::m_txtCartellaOlmero,
-         "Cartella di installazione degli archivi di Olmero", wxID_CANCEL},
-        {IdSfogliaVaresko, &CDlgImportadatiOlmero::m_txtCartellaVaresko,
-         "Cartella di installazione degli archivi di Varesko", wxID_OK},
-        {IdSfogliaVaresko, &CDlgImportadatiOlmero::m_txtCartellaVaresko,
-         "Cartella di installazione degli archivi di Varesko", wxID_CANCEL},
+        {IdSfogliaOlmero, CampoOlmero, "Cartella di installazione degli archivi di Olmero",
+         wxID_OK},
+        {IdSfogliaOlmero, CampoOlmero, "Cartella di installazione degli archivi di Olmero",
+         wxID_CANCEL},
+        {IdSfogliaVaresko, CampoVaresko, "Cartella di installazione degli archivi di Varesko",
+         wxID_OK},
+        {IdSfogliaVaresko, CampoVaresko, "Cartella di installazione degli archivi di Varesko",
+         wxID_CANCEL},
     };
     testsupport::ScratchFolder cartelle;
     const wxString scritta = cartelle.File("scritta a mano");
@@ -187,15 +200,15 @@ TEST_F(DialogoImportazione, FolderPickersFillTheirFieldOnlyWhenConfirmed) {
     std::filesystem::create_directory(scelta.ToStdString());
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.messaggio + std::string(caso.risposta == wxID_OK ? " OK" : " cancel"));
-        wxTextCtrl* campo = dialogo->*caso.campo;
-        campo->SetValue(scritta);
+        wxTextCtrl& campo = caso.campo(*dialogo);
+        campo.SetValue(scritta);
         {
             FinestreAttese finestre;
             finestre.Aggiungi(SceltaCartellaAttesa(caso.messaggio, scritta, caso.risposta, scelta));
             Premi(caso.idPulsante);
             finestre.CheckUnmetExpectations();
         }
-        EXPECT_EQ(campo->GetValue(), caso.risposta == wxID_OK ? scelta : scritta);
+        EXPECT_EQ(campo.GetValue(), caso.risposta == wxID_OK ? scelta : scritta);
     }
 }
 
@@ -264,16 +277,16 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
     CartellaDiLavoro lavoro(radice.Path());
     for (const Caso& caso : casi) {
         SCOPED_TRACE("[" + caso.olmero + "] [" + caso.varesko + "]");
-        dialogo->m_txtCartellaOlmero->SetValue(caso.olmero);
-        dialogo->m_txtCartellaVaresko->SetValue(caso.varesko);
+        CampoOlmero(*dialogo).SetValue(caso.olmero);
+        CampoVaresko(*dialogo).SetValue(caso.varesko);
         {
             FinestreAttese finestre;
             finestre.Aggiungi(ErroreAtteso(caso.messaggio));
             Premi(IdProcedi);
             finestre.CheckUnmetExpectations();
         }
-        EXPECT_EQ(dialogo->m_txtCartellaOlmero->GetValue(), caso.olmero);
-        EXPECT_EQ(dialogo->m_txtCartellaVaresko->GetValue(), caso.varesko);
+        EXPECT_EQ(CampoOlmero(*dialogo).GetValue(), caso.olmero);
+        EXPECT_EQ(CampoVaresko(*dialogo).GetValue(), caso.varesko);
     }
 }
 

@@ -17,9 +17,10 @@
 #include <wx/msw/wrapwin.h>
 #endif
 
-#include "ui/messaggi.h"
+#include "tests/ui/controlli.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/detail/dlg_mostra_errore.h"
+#include "ui/messaggi.h"
 
 namespace {
 
@@ -27,18 +28,23 @@ namespace {
 // display initialises it.
 class FinestraErrore : public testing::Test {
 protected:
-    void Mostra(const wxString& messaggio) {
+    void Mostra(const wxString& messaggio, const wxString& messaggioCompleto = wxString()) {
         finestra = std::make_unique<CDlgMostraErrore>(
             nullptr, 10321, "MostraErrore", wxDefaultPosition, wxSize(400, 300),
             wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-        finestra->m_messaggio = messaggio;
+        finestra->ImpostaMessaggio(messaggio, messaggioCompleto);
         finestra->InitDialog();
     }
 
-    void Premi(wxButton* pulsante) {
-        wxCommandEvent click(wxEVT_BUTTON, pulsante->GetId());
-        click.SetEventObject(pulsante);
-        pulsante->GetEventHandler()->ProcessEvent(click);
+    // The window's controls, found as its code names them.
+    wxTextCtrl& Testo() { return PerNome<wxTextCtrl>(*finestra, "text"); }
+    wxButton& Copia() { return PerId<wxButton>(*finestra, wxID_COPY); }
+    wxButton& Chiudi() { return PerId<wxButton>(*finestra, wxID_CLOSE); }
+
+    void Premi(wxButton& pulsante) {
+        wxCommandEvent click(wxEVT_BUTTON, pulsante.GetId());
+        click.SetEventObject(&pulsante);
+        pulsante.GetEventHandler()->ProcessEvent(click);
     }
 
     std::unique_ptr<CDlgMostraErrore> finestra;
@@ -53,30 +59,24 @@ wxString TestoAppunti() {
     return dato.GetText();
 }
 
-// The "date time" texts that a copy made between the two moments can carry;
-// date and time are read separately, so any pairing of the two can occur.
+// The "date time" texts that a copy made between the two moments can carry,
+// date and time of one reading of the clock.
 std::set<wxString> MomentiPossibili(const wxDateTime& inizio, const wxDateTime& fine) {
-    std::set<wxString> date, ore, momenti;
-    for (wxDateTime t = inizio; t <= fine; t += wxTimeSpan::Second()) {
-        date.insert(t.Format("%x"));
-        ore.insert(t.Format("%X"));
-    }
-    date.insert(fine.Format("%x"));
-    ore.insert(fine.Format("%X"));
-    for (const wxString& data : date) {
-        for (const wxString& ora : ore) momenti.insert(data + " " + ora);
-    }
+    std::set<wxString> momenti;
+    for (wxDateTime t = inizio; t <= fine; t += wxTimeSpan::Second())
+        momenti.insert(t.Format("%x %X"));
+    momenti.insert(fine.Format("%x %X"));
     return momenti;
 }
 
 TEST_F(FinestraErrore, ShowsTheDescriptionUnderTheApplicationTitle) {
     Mostra("Unhandled recordset type\nseconda riga");
     EXPECT_EQ(finestra->GetTitle(), TitoloApplicazione);
-    EXPECT_EQ(finestra->m_txtErrore->GetValue(), "Unhandled recordset type\nseconda riga");
-    EXPECT_FALSE(finestra->m_txtErrore->IsEditable());
-    EXPECT_EQ(finestra->m_btnCopia->GetLabel(), "Copia");
-    EXPECT_EQ(finestra->m_btnChiudi->GetLabel(), "Chiudi");
-    EXPECT_TRUE(finestra->m_bmpErrore->GetBitmap().IsOk());
+    EXPECT_EQ(Testo().GetValue(), "Unhandled recordset type\nseconda riga");
+    EXPECT_FALSE(Testo().IsEditable());
+    EXPECT_EQ(Copia().GetLabel(), "Copia");
+    EXPECT_EQ(Chiudi().GetLabel(), "Chiudi");
+    EXPECT_TRUE(PerNome<wxStaticBitmap>(*finestra, "staticBitmap").GetBitmap().IsOk());
     bool spiegazioneTrovata = false;
     for (wxWindow* figlio : finestra->GetChildren()) {
         if (auto* testo = dynamic_cast<wxStaticText*>(figlio)) {
@@ -90,11 +90,28 @@ TEST_F(FinestraErrore, ShowsTheDescriptionUnderTheApplicationTitle) {
     EXPECT_TRUE(spiegazioneTrovata);
 }
 
+// The description keeps off the edges of the box it is shown in: the same
+// margin on every side, in the box's colour.
+TEST_F(FinestraErrore, TheDescriptionKeepsAMarginInsideItsBox) {
+    Mostra("descrizione");
+    finestra->SetSize(wxSize(600, 400));
+    finestra->Layout();
+    wxTextCtrl& testo = Testo();
+    wxWindow& riquadro = *testo.GetParent();
+    ASSERT_NE(&riquadro, static_cast<wxWindow*>(finestra.get()));
+    riquadro.Layout();
+    const wxPoint margine = testo.GetPosition();
+    const wxSize restante = riquadro.GetClientSize() - testo.GetSize();
+    EXPECT_GT(margine.x, 0);
+    EXPECT_EQ(margine.y, margine.x);
+    EXPECT_EQ(restante, wxSize(2 * margine.x, 2 * margine.y));
+    EXPECT_EQ(riquadro.GetBackgroundColour(), testo.GetBackgroundColour());
+}
+
 TEST_F(FinestraErrore, CopiaPutsAHeaderLineAndTheCurrentDescriptionOnTheClipboard) {
-    Mostra("prima descrizione");
     const struct {
         const char* mostrata;
-        const char* completa;  // m_messaggioCompleto
+        const char* completa;  // what "Copia" copies, when not the text shown
         const char* copiata;
     } casi[] = {
         {"prima descrizione", "", "prima descrizione"},
@@ -107,13 +124,12 @@ TEST_F(FinestraErrore, CopiaPutsAHeaderLineAndTheCurrentDescriptionOnTheClipboar
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.mostrata);
         const wxString descrizione = caso.copiata;
-        finestra->m_txtErrore->SetValue(caso.mostrata);
-        finestra->m_messaggioCompleto = caso.completa;
+        Mostra(caso.mostrata, caso.completa);
         const wxDateTime inizio = wxDateTime::Now();
         {
             FinestreAttese finestre;
             finestre.Aggiungi(InfoAtteso("Il messaggio di errore e' stato copiato negli Appunti"));
-            Premi(finestra->m_btnCopia);
+            Premi(Copia());
             finestre.CheckUnmetExpectations();
         }
         const wxDateTime fine = wxDateTime::Now();
@@ -183,11 +199,11 @@ TEST_F(FinestraErrore, ABusyClipboardIsReportedAndTheWindowStays) {
         ASSERT_TRUE(appunti.occupati);
         FinestreAttese finestre;
         finestre.Aggiungi(ErroreAtteso("Impossibile copiare il messaggio di errore negli Appunti"));
-        Premi(finestra->m_btnCopia);
+        Premi(Copia());
         finestre.CheckUnmetExpectations();
     }
     EXPECT_EQ(finestra->GetReturnCode(), 0);
-    EXPECT_EQ(finestra->m_txtErrore->GetValue(), "descrizione");
+    EXPECT_EQ(Testo().GetValue(), "descrizione");
 }
 
 // Both end the window's real modal loop.
@@ -198,7 +214,7 @@ TEST_F(FinestraErrore, ChiudiEndsWithOkAndTheCloseBoxWithCancel) {
         int codice;
     };
     const Caso casi[] = {
-        {"Chiudi", [this](CDlgMostraErrore& f) { Premi(f.m_btnChiudi); }, wxID_OK},
+        {"Chiudi", [this](CDlgMostraErrore&) { Premi(Chiudi()); }, wxID_OK},
         {"close box", [](CDlgMostraErrore& f) { f.Close(); }, wxID_CANCEL},
     };
     for (const Caso& caso : casi) {

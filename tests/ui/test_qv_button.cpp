@@ -33,10 +33,11 @@ TEST(QvButton, IsNeverNarrowerThanTallAndKeepsAWiderNaturalWidth) {
 TEST(QvButton, KeyboardNavigationFollowsItsSwitch) {
     wxFrame genitore(nullptr, wxID_ANY, "genitore");
     qvButton pulsante(&genitore, wxID_ANY, "...");
-    EXPECT_TRUE(pulsante.m_focusDaTastiera);
     EXPECT_TRUE(pulsante.AcceptsFocusFromKeyboard());
-    pulsante.m_focusDaTastiera = false;
+    pulsante.ImpostaFocusDaTastiera(false);
     EXPECT_FALSE(pulsante.AcceptsFocusFromKeyboard());
+    pulsante.ImpostaFocusDaTastiera(true);
+    EXPECT_TRUE(pulsante.AcceptsFocusFromKeyboard());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "import/luogo_errore.h"
 #include "import/rifiuti_righe.h"
 #include "qvdb/errors.h"
+#include "tests/ui/controlli.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/detail/dlg_mostra_errore.h"
 #include "ui/messaggi.h"
@@ -50,8 +51,9 @@ public:
 protected:
     int OnInvoked(CDlgMostraErrore* finestra) const override {
         finestra->InitDialog();
-        const wxString mostrato = finestra->m_txtErrore->GetValue();
-        if (mostrato != descrizione || finestra->m_messaggioCompleto != completa ||
+        const wxString mostrato = PerNome<wxTextCtrl>(*finestra, "text").GetValue();
+        const wxString copiato = completa.empty() ? descrizione : completa;
+        if (mostrato != descrizione || finestra->DescrizioneDaCopiare() != copiato ||
             finestra->GetTitle() != TitoloApplicazione || finestra->GetId() != 10321) {
             std::fprintf(stderr, "error window: id %d, title [%s], text [%s]\n", finestra->GetId(),
                          finestra->GetTitle().utf8_str().data(), mostrato.utf8_str().data());

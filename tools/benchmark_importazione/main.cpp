@@ -137,6 +137,10 @@ int main(int argc, char** argv) {
         std::cerr << errore.what() << "\n\n" << benchmark::Uso;
         return 2;
     }
+    if (opzioni.aiuto) {
+        std::cout << benchmark::Uso;
+        return 0;
+    }
     try {
         QVImport::UsaNomiFileUtf8();  // before the first attach
         if (!opzioni.fase.empty())

@@ -35,6 +35,10 @@ int Numero(const std::string& opzione, const std::string& testo, int minimo) {
     return numero;
 }
 
+bool ChiedeAiuto(const std::string& argomento) {
+    return argomento == "--help" || argomento == "-h";
+}
+
 }  // namespace
 
 Opzioni LeggiOpzioni(int argc, char** argv) {
@@ -47,6 +51,10 @@ Opzioni LeggiOpzioni(int argc, char** argv) {
     }
     std::map<std::string, std::string> valori;
     for (int i = 1; i < argc; i += 2) {
+        if (ChiedeAiuto(argv[i])) {
+            opzioni.aiuto = true;
+            return opzioni;
+        }
         if (i + 1 >= argc)
             throw std::invalid_argument(std::string("manca il valore di ") + argv[i]);
         valori[argv[i]] = argv[i + 1];

@@ -36,6 +36,7 @@ struct Opzioni {
     std::filesystem::path cartellaVaresko;
     Quantita quantita;
     bool sovrascrivi = false;
+    bool aiuto = false;  // --help or -h: the usage, and nothing else
 };
 
 int Numero(const std::string& opzione, const std::string& testo) {
@@ -55,6 +56,10 @@ Opzioni LeggiOpzioni(int argc, char** argv) {
     std::map<std::string, std::string> valori;
     for (int i = 1; i < argc; ++i) {
         const std::string opzione = argv[i];
+        if (opzione == "--help" || opzione == "-h") {
+            opzioni.aiuto = true;
+            return opzioni;
+        }
         if (opzione == "--sovrascrivi") {
             opzioni.sovrascrivi = true;
         } else if (i + 1 < argc && opzione.rfind("--", 0) == 0) {
@@ -119,6 +124,10 @@ int main(int argc, char** argv) {
     } catch (const std::exception& errore) {
         std::cerr << errore.what() << "\n\n" << Uso;
         return 2;
+    }
+    if (opzioni.aiuto) {
+        std::cout << Uso;
+        return 0;
     }
     try {
         Genera(opzioni);

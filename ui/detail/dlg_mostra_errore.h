@@ -17,6 +17,18 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                 const wxSize& size, long style);
 
+    // The description to show, set before the window is shown, and what
+    // "Copia" copies when the window shows only a part of it (empty: the
+    // description shown).
+    void ImpostaMessaggio(const wxString& messaggio,
+                          const wxString& messaggioCompleto = wxString());
+    // What "Copia" puts under its header line.
+    wxString DescrizioneDaCopiare() const;
+
+private:
+    void CreaControlli();
+    wxWindow* CreaRiquadroTesto();
+
     void OnInitDialog(wxInitDialogEvent& event);
     void OnCopia(wxCommandEvent& event);
     void OnChiudi(wxCommandEvent& event);
@@ -25,15 +37,8 @@ public:
     wxTextCtrl* m_txtErrore = nullptr;
     wxButton* m_btnCopia = nullptr;
     wxButton* m_btnChiudi = nullptr;
-    // The description to show; set before the window is shown.
     wxString m_messaggio;
-    // What "Copia" copies when the window shows only a part of it; empty
-    // when the window shows the whole description.
     wxString m_messaggioCompleto;
-
-private:
-    void CreaControlli();
-    wxString DescrizioneDaCopiare() const;
 
     wxDECLARE_DYNAMIC_CLASS(CDlgMostraErrore);
     wxDECLARE_EVENT_TABLE();

@@ -17,14 +17,15 @@ public:
                 long style = 0, const wxValidator& validator = wxDefaultValidator);
 
     bool AcceptsFocusFromKeyboard() const override;
-
     // Whether the Tab key may move the focus onto the button.
-    bool m_focusDaTastiera = true;
+    void ImpostaFocusDaTastiera(bool focusDaTastiera);
 
 protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    bool m_focusDaTastiera = true;
+
     wxDECLARE_DYNAMIC_CLASS(qvButton);
     wxDECLARE_EVENT_TABLE();
 };

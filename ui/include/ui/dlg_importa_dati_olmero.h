@@ -22,21 +22,21 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                 const wxSize& size, long style);
 
+private:
+    void CreaControlli();
+    void AggiungiRigaCartella(wxSizer* contenuto, wxTextCtrl*& campo, wxWindowID idSfoglia);
+
     void OnSfogliaOlmero(wxCommandEvent& event);
     void OnSfogliaVaresko(wxCommandEvent& event);
     void OnProcedi(wxCommandEvent& event);
+    void SfogliaCartella(wxTextCtrl* campo, const wxString& messaggio);
+    void EseguiImportazione(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
 
     wxTextCtrl* m_txtCartellaOlmero = nullptr;
     wxTextCtrl* m_txtCartellaVaresko = nullptr;
     wxButton* m_btnProcedi = nullptr;
     std::shared_ptr<QVDB::DatabaseFirebird> m_dbOlmero;
     std::shared_ptr<QVDB::DatabaseFirebird> m_dbVaresko;
-
-private:
-    void CreaControlli();
-    void AggiungiRigaCartella(wxSizer* contenuto, wxTextCtrl*& campo, wxWindowID idSfoglia);
-    void SfogliaCartella(wxTextCtrl* campo, const wxString& messaggio);
-    void EseguiImportazione(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
 
     wxDECLARE_DYNAMIC_CLASS(CDlgImportadatiOlmero);
     wxDECLARE_EVENT_TABLE();
