@@ -13,7 +13,7 @@ namespace QVDB {
 
 class DatabaseFirebird;
 
-// The members go in reverse order: the transaction handle before the
+// Members are destroyed in reverse order: the transaction handle before the
 // database handle, so that the client library can roll back a transaction
 // still started while the database is attached. Nothing is committed then.
 struct ConnectionState {
