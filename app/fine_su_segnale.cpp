@@ -2,6 +2,8 @@
 
 #ifndef _WIN32
 #include <signal.h>
+
+#include <initializer_list>
 #endif
 
 #ifndef _WIN32
