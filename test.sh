@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in the normal build (build/) and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer (build/asan/).
+# Sets up, builds and runs every test:
+#   build/suite/  every source and header compiled on its own (no unity
+#                 batches, no precompiled headers), then the suite;
+#   build/asan/   the suite again under AddressSanitizer and
+#                 UndefinedBehaviorSanitizer, in unity batches for speed;
+#   then ./run.sh as a newcomer runs it, in a fresh copy of the tree: it must
+#   build, install the sample, show the dialog and import.
+# None of them uses build/ itself, which is ./run.sh's: each folder's cached
+# settings are its own.
 #
 # ./test.sh --windows instead cross-builds the program and its tests for
-# Windows (build/msw/) and runs the test programs under wine. Its first run
-# on a machine also builds the libraries for Windows into a cache (about 20
+# Windows (build/msw/), runs the test programs under wine, then checks that
+# ./run.sh --windows in a fresh copy shows the dialog. Its first run on a
+# machine also builds the libraries for Windows into a cache (about 20
 # minutes on 2 cores); later runs take them from there.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,15 +20,19 @@ cd "$(dirname "$0")"
 ./tools/install_deps.sh
 
 jobs=$(nproc)
-# Unity build (a target's sources compiled in batches): the suite is built
-# from scratch on every run, and this cuts its compile time by about a third.
-run_suite() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
-  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
+
+configure_suite() {
+  cmake -S . -B build/suite -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=OFF \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DQV_CHECK_HEADERS=ON >/dev/null
+}
+
+# The README's first command on a fresh copy of the tree (the test program
+# makes the copy and drives the windows): case Linux or Windows.
+first_start() {
+  configure_suite
+  cmake --build build/suite -j"$jobs" --target test_primo_avvio
+  NO_AT_BRIDGE=1 xvfb build/suite/tests/test_primo_avvio --gtest_filter="PrimoAvvio.$1*"
 }
 
 if [ "${1:-}" = "--windows" ]; then
@@ -28,10 +40,18 @@ if [ "${1:-}" = "--windows" ]; then
   cmake --build build/msw -j"$jobs"
   # Made before the tests, which would otherwise race to make it.
   ./tools/wine.sh "$PWD/build/msw/wine"
-  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --test-dir build/msw --output-on-failure -j"$jobs"
+  xvfb ctest --test-dir build/msw --output-on-failure -j"$jobs"
+  first_start Windows
   exit
 fi
 
-run_suite build
-run_suite build/asan -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+configure_suite
+cmake --build build/suite -j"$jobs"
+xvfb ctest --test-dir build/suite --output-on-failure -j"$jobs"
+
+cmake -S . -B build/asan -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DQV_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build/asan -j"$jobs"
+xvfb ctest --test-dir build/asan --output-on-failure -j"$jobs"
+
+first_start Linux

@@ -1,4 +1,4 @@
-# qv_add_test(NAME SOURCES files... LIBS libs... [ENGINE] [DISPLAY])
+# qv_add_test(NAME SOURCES files... LIBS libs... [ENGINE] [DISPLAY] [MANUAL])
 #   ENGINE:  the test loads the embedded Firebird engine. LeakSanitizer aborts
 #            at exit in such a process, so leak detection is off for it; the
 #            tests that never touch the engine keep it on.
@@ -6,8 +6,10 @@
 #            GTK's accessibility bridge is off, and LeakSanitizer ignores the
 #            caches that fontconfig and D-Bus keep for the life of a process
 #            (cmake/display_leaks.supp).
+#   MANUAL:  built with the suite but not run by CTest: ./test.sh runs it on
+#            its own, with the environment it needs.
 function(qv_add_test name)
-  cmake_parse_arguments(T "ENGINE;DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ENGINE;DISPLAY;MANUAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} qv_testsupport GTest::gtest GTest::gmock)
   if(NOT T_DISPLAY)
@@ -18,6 +20,9 @@ function(qv_add_test name)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <wx/string.h>
                             <wx/datetime.h> <string> <vector> <memory> <functional>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(T_MANUAL)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set(env "ISC_USER=QUORVEL" "ISC_PASSWORD=lamdo")
   if(T_ENGINE)

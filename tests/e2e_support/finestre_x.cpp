@@ -122,7 +122,8 @@ std::vector<Window> FinestreX::Visibili(pid_t processo) {
             attributi.map_state != IsViewable) {
             continue;
         }
-        if (Processo(figli[i]) == processo) trovate.push_back(figli[i]);
+        const std::optional<pid_t> proprietario = Processo(figli[i]);
+        if (proprietario && DiscendeDa(*proprietario, processo)) trovate.push_back(figli[i]);
     }
     return trovate;
 }

@@ -18,7 +18,8 @@ public:
     FinestreX(const FinestreX&) = delete;
     FinestreX& operator=(const FinestreX&) = delete;
 
-    // A visible top-level window of the process with exactly this title.
+    // A visible top-level window of the process, or of one it started, with
+    // exactly this title.
     std::optional<Window> Cerca(pid_t processo, const std::string& titolo);
     // Every one of them, bottom of the stack first.
     std::vector<Window> Elenco(pid_t processo, const std::string& titolo);

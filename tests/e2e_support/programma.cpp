@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -102,4 +105,33 @@ int Esegui(const std::vector<std::string>& comando) {
     int grezzo = 0;
     waitpid(figlio, &grezzo, 0);
     return StatoDiUscita(grezzo);
+}
+
+namespace {
+
+// The parent's pid from /proc/<pid>/stat, whose second field, the command in
+// parentheses, may itself hold spaces and parentheses: the parent is the
+// second field after the last ')'.
+std::optional<pid_t> Genitore(pid_t processo) {
+    std::ifstream stat("/proc/" + std::to_string(processo) + "/stat");
+    std::string riga;
+    if (!std::getline(stat, riga)) return std::nullopt;
+    const auto fine = riga.rfind(')');
+    if (fine == std::string::npos) return std::nullopt;
+    std::istringstream campi(riga.substr(fine + 1));
+    char stato = 0;
+    pid_t genitore = 0;
+    if (!(campi >> stato >> genitore)) return std::nullopt;
+    return genitore;
+}
+
+}  // namespace
+
+bool DiscendeDa(pid_t processo, pid_t antenato) {
+    std::optional<pid_t> attuale = processo;
+    while (attuale && *attuale > 1) {
+        if (*attuale == antenato) return true;
+        attuale = Genitore(*attuale);
+    }
+    return false;
 }

@@ -39,3 +39,8 @@ private:
 
 // Runs a command to its end and returns its exit status.
 int Esegui(const std::vector<std::string>& comando);
+
+// Whether the process is the ancestor itself or was started by it, directly
+// or through others (a script that starts the program), as the parent links
+// of /proc show while they run.
+bool DiscendeDa(pid_t processo, pid_t antenato);

@@ -2,7 +2,10 @@
 // removed after it. The tests run in a Windows installation of their own (the
 // wine prefix of ./test.sh --windows): a registry that already holds
 // Software\Quorvel is left as it is, and the test fails.
+// Windows only: elsewhere this header declares nothing.
 #pragma once
+
+#ifdef __WXMSW__
 
 #include <gtest/gtest.h>
 #include <wx/msw/registry.h>
@@ -42,3 +45,5 @@ private:
 
     const bool libero;
 };
+
+#endif  // __WXMSW__

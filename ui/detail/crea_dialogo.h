@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 
 inline void CreaDialogo(wxDialog& dialogo, wxWindow* parent, wxWindowID id, const wxString& title,
                         const wxPoint& pos, const wxSize& size, long style,
