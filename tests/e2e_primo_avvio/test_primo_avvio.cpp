@@ -89,6 +89,9 @@ TEST_F(PrimoAvvio, WindowsMostraIlDialogo) {
                          << " before the dialog";
     finestre.Chiudi(*dialogo);
     EXPECT_EQ(runSh->AttendiUscita(std::chrono::seconds(120)), 0);
+    // Wine's server saves the installation's registry when it ends: before
+    // the copy goes with it.
+    Esegui({"/usr/bin/env", "WINEPREFIX=" + Sample("wine"), "/usr/lib/wine/wineserver", "-w"});
 }
 
 }  // namespace
