@@ -1,6 +1,6 @@
 # The package of the Windows program, made with every build:
 #   dist/importa_da_olmero_a_varesko-<version>-windows-x64.zip
-#     importa_da_olmero_a_varesko.exe   the program without its debug information
+#     importa_da_olmero_a_varesko.exe   the program without its debug information and symbols
 #     LEGGIMI.txt                       what the person who runs the migration reads
 #   dist/importa_da_olmero_a_varesko-<version>-windows-x64.debug
 #     the debug information, kept here and never shipped; the program names it
@@ -21,7 +21,7 @@ add_custom_command(
   OUTPUT ${QV_PACCHETTO_ZIP}
   BYPRODUCTS ${qv_debug} ${qv_contenuto}/${qv_programma}
   COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:importa_da_olmero_a_varesko> ${qv_debug}
-  COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=${qv_debug}
+  COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${qv_debug}
           $<TARGET_FILE:importa_da_olmero_a_varesko> ${qv_contenuto}/${qv_programma}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${QV_PACCHETTO_ZIP}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${QV_PACCHETTO_ZIP} --format=zip ${qv_programma} LEGGIMI.txt
