@@ -26,8 +26,15 @@ function(qv_wx_target name libs)
   # On Windows wx-config makes every program a GUI one; test programs stay
   # console programs, and the program sets WIN32_EXECUTABLE itself.
   list(REMOVE_ITEM ldflags -mwindows -Wl,--subsystem,windows)
+  # The include folders also serve the Windows resource compiler (the
+  # toolkit's wx/msw/wx.rc); the other flags are the C++ compiler's alone.
+  set(include_dirs ${cxxflags})
+  list(FILTER include_dirs INCLUDE REGEX "^-I")
+  list(TRANSFORM include_dirs REPLACE "^-I" "")
+  list(FILTER cxxflags EXCLUDE REGEX "^-I")
   add_library(${name} INTERFACE IMPORTED GLOBAL)
-  target_compile_options(${name} INTERFACE ${cxxflags})
+  target_include_directories(${name} INTERFACE ${include_dirs})
+  target_compile_options(${name} INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${cxxflags}>")
   target_link_libraries(${name} INTERFACE ${ldflags})
 endfunction()
 

@@ -15,9 +15,9 @@ PACKAGES=(
 if [ "${1:-}" = "--windows" ]; then
   # The posix thread model: GCC 12's win32 model lacks std::thread and
   # std::mutex. dpkg-dev unpacks the source packages, googletest has the
-  # sources of GoogleTest.
+  # sources of GoogleTest, icoutils reads the program's resources in its tests.
   PACKAGES+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 libz-mingw-w64-dev
-    dpkg-dev googletest)
+    dpkg-dev googletest icoutils)
 fi
 
 missing=()
