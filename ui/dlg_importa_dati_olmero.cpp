@@ -68,12 +68,28 @@ private:
     wxWindow& m_dialogo;
 };
 
+// Gives the focus back, on scope exit, to the control that had it.
+class RitornoFocus {
+public:
+    RitornoFocus() : m_focus(wxWindow::FindFocus()) {}
+    ~RitornoFocus() {
+        if (m_focus != nullptr) m_focus->SetFocus();
+    }
+    RitornoFocus(const RitornoFocus&) = delete;
+    RitornoFocus& operator=(const RitornoFocus&) = delete;
+
+private:
+    wxWindow* m_focus;
+};
+
 // The run with its progress window over the dialog. Only the progress
-// window takes input meanwhile; it goes when the run ends, by any way.
+// window takes input meanwhile; it goes when the run ends, by any way, and
+// the control that had the focus ("Procedi") has it again.
 QVImport::EsitoImportazione EseguiConAvanzamento(wxWindow& dialogo,
                                                  QVImport::EsecuzioneImportazione& importazione,
                                                  const wxString& percorsoOlmero,
                                                  const wxString& percorsoVaresko) {
+    const RitornoFocus focus;
     const ClessidraSulDialogo clessidra(dialogo);
     CDlgAvanzamentoImportazione avanzamento(&dialogo);
     const wxWindowDisabler soloAvanzamento(&avanzamento);

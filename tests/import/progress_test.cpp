@@ -2,6 +2,7 @@
 // the watcher's request leaves behind.
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,14 +48,6 @@ private:
     std::function<bool(const StatoImportazione&)> stopAt;
 };
 
-EsitoImportazione ImportWatched(const ArchivePair& archives, Connessione& dbOlmero, Connessione& dbVaresko,
-                      QVImport::AvanzamentoImportazione& watcher) {
-    QVImport::EsecuzioneImportazione run(dbOlmero, dbVaresko,
-                                         QVImport::ImpostazioniImportazione::DaAmbiente());
-    return run.Esegui(wxString::FromUTF8(archives.OlmeroPath()),
-                      wxString::FromUTF8(archives.VareskoPath()), watcher);
-}
-
 std::string ProgressStepName(const StatoImportazione& state) {
     switch (state.fase) {
         case FaseImportazione::Apertura:
@@ -71,19 +64,41 @@ std::string ProgressStepName(const StatoImportazione& state) {
     return "?";
 }
 
-void FillSmallSample(const std::string& olmeroPath) {
-    campione::RiempiOlmero(olmeroPath, campione::Quantita::Piccola(), testsupport::TestUser,
-                           testsupport::TestPassword);
-}
+// A small sample source and a new Varesko, their content before any run,
+// and the connection slots that the runs share.
+class SmallSampleRun : public testing::Test {
+protected:
+    SmallSampleRun() : archives("") {
+        campione::RiempiOlmero(archives.OlmeroPath(), campione::Quantita::Piccola(),
+                               testsupport::TestUser, testsupport::TestPassword);
+        source = ReadArchive(archives.OlmeroPath());
+        before = ReadArchive(archives.VareskoPath());
+    }
 
-TEST(Progress, TellsTheStepsInRunOrderWithCountsThatGrowToEachTablesTotal) {
-    const ArchivePair archives("");
-    FillSmallSample(archives.OlmeroPath());
-    const std::vector<CopiedTable> tables = ExpectedCopiedRows(ReadArchive(archives.OlmeroPath()));
+    EsitoImportazione ImportWatched(QVImport::AvanzamentoImportazione& watcher) {
+        QVImport::EsecuzioneImportazione run(dbOlmero, dbVaresko,
+                                             QVImport::ImpostazioniImportazione::DaAmbiente());
+        return run.Esegui(wxString::FromUTF8(archives.OlmeroPath()),
+                          wxString::FromUTF8(archives.VareskoPath()), watcher);
+    }
+
+    // Empty when Varesko holds what a complete import makes of it.
+    std::string ImportedDifferences() const {
+        return Differences(ExpectedDestination(source, before),
+                           ReadArchive(archives.VareskoPath()));
+    }
+
+    const ArchivePair archives;
+    ArchiveContent source;
+    ArchiveContent before;
     Connessione dbOlmero, dbVaresko;
+};
+
+TEST_F(SmallSampleRun, TellsTheStepsInRunOrderWithCountsThatGrowToEachTablesTotal) {
+    const std::vector<CopiedTable> tables = ExpectedCopiedRows(source);
     ProgressWatcher watcher;
 
-    ASSERT_EQ(EsitoImportazione::Completata, ImportWatched(archives, dbOlmero, dbVaresko, watcher));
+    ASSERT_EQ(EsitoImportazione::Completata, ImportWatched(watcher));
 
     // The steps, each state told once its step has begun.
     std::vector<std::string> expectedSteps = {"opening", "clean-up", "counting"};
@@ -95,7 +110,8 @@ TEST(Progress, TellsTheStepsInRunOrderWithCountsThatGrowToEachTablesTotal) {
     expectedSteps.push_back("commit");
     std::vector<std::string> steps;
     for (const StatoImportazione& state : watcher.states)
-        if (steps.empty() || steps.back() != ProgressStepName(state)) steps.push_back(ProgressStepName(state));
+        if (steps.empty() || steps.back() != ProgressStepName(state))
+            steps.push_back(ProgressStepName(state));
     EXPECT_EQ(expectedSteps, steps);
 
     // Within a table its count starts at 0 and grows to the table's rows; the
@@ -108,7 +124,8 @@ TEST(Progress, TellsTheStepsInRunOrderWithCountsThatGrowToEachTablesTotal) {
                      std::to_string(state.righeTabella) + "/" +
                      std::to_string(state.totaleTabella));
         if (state.fase != FaseImportazione::Copia) continue;
-        const bool tableBegins = ProgressStepName(watcher.states[index - 1]) != ProgressStepName(state);
+        const bool tableBegins =
+            ProgressStepName(watcher.states[index - 1]) != ProgressStepName(state);
         if (tableBegins) {
             EXPECT_EQ(0, state.righeTabella);
         } else {
@@ -120,7 +137,8 @@ TEST(Progress, TellsTheStepsInRunOrderWithCountsThatGrowToEachTablesTotal) {
         EXPECT_EQ(total, state.totale);
         EXPECT_GE(state.righe, runRows);
         runRows = state.righe;
-        const bool tableEnds = ProgressStepName(watcher.states[index + 1]) != ProgressStepName(state);
+        const bool tableEnds =
+            ProgressStepName(watcher.states[index + 1]) != ProgressStepName(state);
         if (tableEnds) {
             EXPECT_EQ(tables[table].rows, state.righeTabella);
             ++table;
@@ -135,21 +153,20 @@ struct StopRequest {
     std::function<bool(const StatoImportazione&)> at;
 };
 
-class StopAsked : public testing::TestWithParam<StopRequest> {};
+void PrintTo(const StopRequest& request, std::ostream* out) {
+    *out << request.name;
+}
+
+class StopAsked : public SmallSampleRun, public testing::WithParamInterface<StopRequest> {};
 
 // A stop asked at any step before the commit ends the run before it reads
 // another row: both transactions rolled back, the connections closed, and
 // neither archive changed, generators included. The same connection slots
 // then serve a run that completes.
 TEST_P(StopAsked, EndsTheRunWithNeitherArchiveChangedAndANewRunCompletes) {
-    const ArchivePair archives("");
-    FillSmallSample(archives.OlmeroPath());
-    const ArchiveContent source = ReadArchive(archives.OlmeroPath());
-    const ArchiveContent before = ReadArchive(archives.VareskoPath());
-    Connessione dbOlmero, dbVaresko;
     ProgressWatcher watcher(GetParam().at);
 
-    EXPECT_EQ(EsitoImportazione::Interrotta, ImportWatched(archives, dbOlmero, dbVaresko, watcher));
+    EXPECT_EQ(EsitoImportazione::Interrotta, ImportWatched(watcher));
 
     ASSERT_TRUE(watcher.stopped);
     EXPECT_TRUE(GetParam().at(watcher.states.back())) << "told more after the stop";
@@ -159,9 +176,8 @@ TEST_P(StopAsked, EndsTheRunWithNeitherArchiveChangedAndANewRunCompletes) {
     EXPECT_EQ("", Differences(source, ReadArchive(archives.OlmeroPath())));
 
     ProgressWatcher again;
-    EXPECT_EQ(EsitoImportazione::Completata, ImportWatched(archives, dbOlmero, dbVaresko, again));
-    EXPECT_EQ(
-        "", Differences(ExpectedDestination(source, before), ReadArchive(archives.VareskoPath())));
+    EXPECT_EQ(EsitoImportazione::Completata, ImportWatched(again));
+    EXPECT_EQ("", ImportedDifferences());
 }
 
 bool AtStep(const StatoImportazione& state, FaseImportazione step) {
@@ -174,40 +190,42 @@ bool CopyingTable(const StatoImportazione& state, const char* title) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StopAsked,
-    testing::Values(
-        StopRequest{"Apertura",
-                 [](const StatoImportazione& s) { return AtStep(s, FaseImportazione::Apertura); }},
-        StopRequest{"Pulizia",
-                 [](const StatoImportazione& s) { return AtStep(s, FaseImportazione::Pulizia); }},
-        StopRequest{"Conteggio",
-                 [](const StatoImportazione& s) { return AtStep(s, FaseImportazione::Conteggio); }},
-        // The generator of the customers has been restarted in the run by then.
-        StopRequest{"InizioMovimenti",
-                 [](const StatoImportazione& s) { return CopyingTable(s, "Movimenti di magazzino"); }},
-        StopRequest{"FineArticoli",
-                 [](const StatoImportazione& s) {
-                     return CopyingTable(s, "Articoli di magazzino") && s.righeTabella > 0 &&
-                            s.righeTabella == s.totaleTabella;
-                 }},
-        StopRequest{"DatiDitta",
-                 [](const StatoImportazione& s) {
-                     return CopyingTable(s, "Dati della ditta (stampe e banca)");
-                 }}),
+    testing::Values(StopRequest{"Apertura",
+                                [](const StatoImportazione& s) {
+                                    return AtStep(s, FaseImportazione::Apertura);
+                                }},
+                    StopRequest{"Pulizia",
+                                [](const StatoImportazione& s) {
+                                    return AtStep(s, FaseImportazione::Pulizia);
+                                }},
+                    StopRequest{"Conteggio",
+                                [](const StatoImportazione& s) {
+                                    return AtStep(s, FaseImportazione::Conteggio);
+                                }},
+                    // The generator of the customers has been restarted in the run by then.
+                    StopRequest{"InizioMovimenti",
+                                [](const StatoImportazione& s) {
+                                    return CopyingTable(s, "Movimenti di magazzino");
+                                }},
+                    StopRequest{"FineArticoli",
+                                [](const StatoImportazione& s) {
+                                    return CopyingTable(s, "Articoli di magazzino") &&
+                                           s.righeTabella > 0 && s.righeTabella == s.totaleTabella;
+                                }},
+                    StopRequest{"DatiDitta",
+                                [](const StatoImportazione& s) {
+                                    return CopyingTable(s, "Dati della ditta (stampe e banca)");
+                                }}),
     [](const testing::TestParamInfo<StopRequest>& info) { return std::string(info.param.name); });
 
 // Once the commit has begun the run completes whatever the answer.
-TEST(Progress, AStopAskedAtTheCommitIsNotHeeded) {
-    const ArchivePair archives("");
-    FillSmallSample(archives.OlmeroPath());
-    const ArchiveContent source = ReadArchive(archives.OlmeroPath());
-    const ArchiveContent before = ReadArchive(archives.VareskoPath());
-    Connessione dbOlmero, dbVaresko;
-    ProgressWatcher watcher([](const StatoImportazione& s) { return AtStep(s, FaseImportazione::Conferma); });
+TEST_F(SmallSampleRun, AStopAskedAtTheCommitIsNotHeeded) {
+    ProgressWatcher watcher(
+        [](const StatoImportazione& s) { return AtStep(s, FaseImportazione::Conferma); });
 
-    EXPECT_EQ(EsitoImportazione::Completata, ImportWatched(archives, dbOlmero, dbVaresko, watcher));
+    EXPECT_EQ(EsitoImportazione::Completata, ImportWatched(watcher));
     EXPECT_TRUE(watcher.stopped);
-    EXPECT_EQ(
-        "", Differences(ExpectedDestination(source, before), ReadArchive(archives.VareskoPath())));
+    EXPECT_EQ("", ImportedDifferences());
 }
 
 }  // namespace
