@@ -2,14 +2,16 @@
 // holds customers, suppliers or items, empties the tables a new Varesko comes
 // with, runs the twelve transfers, commits and disconnects.
 //
-// The run shows no window: it tells its progress to the watcher it is given,
-// which may ask it to stop (avanzamento_importazione.h), returns its
-// outcome, and the caller tells the user with the texts below. It has no handler of its own: an
-// exception leaves it with both transactions open and nothing committed. The exceptions carry the
-// place where they happened (CImportazioneException); a run in which values or rows were refused
-// goes through every table and then ends with CRifiutiRigheException, which lists them all. Only a
-// failed commit of the destination is answered first: the run rolls it back and puts the
-// destination's generators back (valori_generatori.h).
+// The run shows no window: it tells its progress to the watcher it is
+// given, which may ask it to stop (avanzamento_importazione.h), and returns
+// its outcome; the caller tells the user with the texts below. It has no
+// handler of its own: an exception leaves it with both transactions open and
+// nothing committed. The exceptions carry the place where they happened
+// (CImportazioneException); a run in which values or rows were refused goes
+// through every table and then ends with CRifiutiRigheException, which lists
+// them all. Only a failed commit of the destination is answered first: the
+// run rolls it back and puts the destination's generators back
+// (valori_generatori.h).
 #pragma once
 
 #include <memory>
