@@ -131,7 +131,7 @@ void CDlgAvanzamentoImportazione::Mostra(const StatoImportazione& stato) {
 }
 
 // By the pace of the rows copied so far.
-wxString CDlgAvanzamentoImportazione::TempoRimanente(const StatoImportazione& stato) {
+wxString CDlgAvanzamentoImportazione::TempoRimanente(const StatoImportazione& stato) const {
     if (stato.fase == FaseImportazione::Conferma) return wxString();
     const Orologio::duration copia =
         m_inizioCopia ? Orologio::now() - *m_inizioCopia : Orologio::duration::zero();

@@ -30,7 +30,7 @@ private:
     void CreaControlli();
     wxStaticText* AggiungiTesto(wxSizer* contenuto, const char* nome);
     void Mostra(const QVImport::StatoImportazione& stato);
-    wxString TempoRimanente(const QVImport::StatoImportazione& stato);
+    wxString TempoRimanente(const QVImport::StatoImportazione& stato) const;
     void RichiediInterruzione();
 
     void OnAnnulla(wxCommandEvent& event);
