@@ -15,7 +15,8 @@ namespace {
 // of it was refused.
 int64_t AggiornaRiga(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
                      const DescrizioneTabella& tabella, const std::string& messaggioRigaMancante,
-                     RifiutiRighe& rifiuti) {
+                     RifiutiRighe& rifiuti, RelatoreAvanzamento& avanzamento) {
+    avanzamento.InizioTabella(tabella);
     const std::shared_ptr<QVDB::RecordsetBase> lettore = ApriOrigine(origine, tabella);
     const std::shared_ptr<QVDB::RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
     bool aggiornata = false;
@@ -26,7 +27,9 @@ int64_t AggiornaRiga(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazio
         IdentificativoMassimo inutilizzato;  // the row's key is not among its fields
         CopiaRiga riga(tabella, *lettore, *scrittore, destinazione, rifiuti);
         aggiornata = riga.ImpostaCampi(inutilizzato) && riga.Scrivi(TipoIstruzione::Aggiornamento);
+        avanzamento.Riga();
     }
+    avanzamento.FineTabella();
     lettore->Close();
     scrittore->Close();
     return aggiornata ? 1 : 0;
@@ -37,12 +40,13 @@ int64_t AggiornaRiga(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazio
 void AggiornaRigaSingola(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
                          const DescrizioneTabella& tabella,
                          const std::string& messaggioRigaMancante,
-                         ResocontoTrasferimenti& resoconto) {
+                         ResocontoTrasferimenti& resoconto, RelatoreAvanzamento& avanzamento) {
     resoconto.RegistraCopia(
         tabella, EseguiConLuogo([&] { return LuogoTabella(Archivio::Varesko, tabella.tabella); },
                                 [&] {
                                     return AggiornaRiga(origine, destinazione, tabella,
-                                                        messaggioRigaMancante, resoconto.rifiuti);
+                                                        messaggioRigaMancante, resoconto.rifiuti,
+                                                        avanzamento);
                                 }));
 }
 

@@ -1,5 +1,5 @@
 // Customers and suppliers, both kinds of party in one table.
-#include "import/detail/schema_copia.h"
+#include "import/detail/descrizione_tabella.h"
 #include "import/detail/trasferimenti.h"
 
 namespace QVImport {
@@ -66,9 +66,8 @@ const DescrizioneTabella CliFor = {
 
 }  // namespace
 
-void ImportaCliFor(DatabaseBase& origine, DatabaseBase& destinazione,
-                   ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {CliFor}, resoconto);
+void ImportaCliFor(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({CliFor});
 }
 
 }  // namespace QVImport

@@ -1,10 +1,14 @@
 #include "import/esecuzione_importazione.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "import/conversione_stringhe.h"
+#include "import/detail/conteggio_righe.h"
+#include "import/detail/esecuzione_trasferimenti.h"
 #include "import/detail/nome_locale_archivio.h"
+#include "import/detail/relatore_avanzamento.h"
 #include "import/detail/trasferimenti.h"
 #include "import/detail/valori_generatori.h"
 #include "import/rifiuti_righe.h"
@@ -16,6 +20,9 @@ const wxString MessaggioArchiviNonVuoti =
     wxS("Impossibile procedere con l'importazione: gli archivi di Varesko non sono vuoti.");
 const wxString MessaggioImportazioneTerminata =
     wxS("L'importazione dati e' terminata con successo");
+const wxString MessaggioImportazioneInterrotta = wxString::FromUTF8(
+    "L'importazione è stata interrotta: gli archivi di Olmero e di Varesko non sono stati "
+    "modificati.");
 
 wxString MessaggioImportazioneCompletata(const std::vector<TabellaCopiata>& righeCopiate) {
     return MessaggioImportazioneTerminata + "\n\nRighe copiate negli archivi di Varesko:\n" +
@@ -24,8 +31,7 @@ wxString MessaggioImportazioneCompletata(const std::vector<TabellaCopiata>& righ
 
 namespace {
 
-using Trasferimento = void (*)(DatabaseBase& origine, DatabaseBase& destinazione,
-                               ResocontoTrasferimenti& resoconto);
+using Trasferimento = void (*)(OperazioniTrasferimento& operazioni);
 
 // Reference tables first, then what refers to them.
 const Trasferimento Trasferimenti[] = {
@@ -65,7 +71,11 @@ const Pulizia PuliziaDestinazione[] = {
     {"STAMPA_PERSONALIZZATA2", "DELETE FROM STAMPA_PERSONALIZZATA2"},
 };
 
-bool TabellaVuota(DatabaseBase& database, const std::string& tabella) {
+void EseguiTrasferimenti(OperazioniTrasferimento& operazioni) {
+    for (const Trasferimento trasferimento : Trasferimenti) trasferimento(operazioni);
+}
+
+bool TabellaVuota(QVDB::DatabaseBase& database, const std::string& tabella) {
     return EseguiConLuogo([&] { return LuogoTabella(Archivio::Varesko, tabella); },
                           [&] {
                               const std::shared_ptr<QVDB::RecordsetBase> recordset =
@@ -89,23 +99,42 @@ EsecuzioneImportazione::EsecuzioneImportazione(Connessione& dbOlmero, Connession
     : m_dbOlmero(dbOlmero), m_dbVaresko(dbVaresko), m_impostazioni(std::move(impostazioni)) {}
 
 EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
-                                                 const wxString& percorsoVaresko) {
+                                                 const wxString& percorsoVaresko,
+                                                 AvanzamentoImportazione& avanzamento) {
+    RelatoreAvanzamento relatore(avanzamento);
+    try {
+        return EseguiFasi(percorsoOlmero, percorsoVaresko, relatore);
+    } catch (const ImportazioneInterrotta&) {
+        Annulla();
+        return EsitoImportazione::Interrotta;
+    }
+}
+
+EsitoImportazione EsecuzioneImportazione::EseguiFasi(const wxString& percorsoOlmero,
+                                                     const wxString& percorsoVaresko,
+                                                     RelatoreAvanzamento& avanzamento) {
     UsaNomiFileUtf8();
+    avanzamento.Fase(FaseImportazione::Apertura);
     ApriConnessione(m_dbOlmero, percorsoOlmero, Archivio::Olmero);
     ApriConnessione(m_dbVaresko, percorsoVaresko, Archivio::Varesko);
     const std::vector<ValoreGeneratore> generatori = LeggiGeneratori(*m_dbVaresko);
-    if (!PreparaArchiviDestinazione()) {
+    if (!PreparaArchiviDestinazione(avanzamento)) {
         // Disconnecting rolls back both transactions; nothing was written.
         m_dbOlmero->Disconnect();
         m_dbVaresko->Disconnect();
         return EsitoImportazione::Rifiutata;
     }
+    avanzamento.Fase(FaseImportazione::Conteggio);
+    ConteggioRighe conteggio(*m_dbOlmero, avanzamento);
+    EseguiTrasferimenti(conteggio);
+    avanzamento.ImpostaTotali(conteggio.Totali());
     ResocontoTrasferimenti resoconto;
-    for (const Trasferimento trasferimento : Trasferimenti)
-        trasferimento(*m_dbOlmero, *m_dbVaresko, resoconto);
+    EsecuzioneTrasferimenti copia(*m_dbOlmero, *m_dbVaresko, resoconto, avanzamento);
+    EseguiTrasferimenti(copia);
     // Refused rows end the run like any other error, nothing committed, but
     // only once every table has told its own.
     if (!resoconto.rifiuti.Vuoto()) throw CRifiutiRigheException(std::move(resoconto.rifiuti));
+    avanzamento.Fase(FaseImportazione::Conferma);
     // The source was only read; it is committed all the same, first.
     Conferma(Archivio::Olmero, [&] { m_dbOlmero->Commit(); });
     Conferma(Archivio::Varesko, [&] { CommitDestinazione(*m_dbVaresko, generatori); });
@@ -132,9 +161,10 @@ void EsecuzioneImportazione::ApriConnessione(Connessione& connessione, const wxS
 
 // True when the destination holds no customer, supplier or item and has been
 // cleaned; false, with nothing executed, otherwise.
-bool EsecuzioneImportazione::PreparaArchiviDestinazione() {
+bool EsecuzioneImportazione::PreparaArchiviDestinazione(RelatoreAvanzamento& avanzamento) {
     if (!TabellaVuota(*m_dbVaresko, "CLI_FOR") || !TabellaVuota(*m_dbVaresko, "MAGAZZINO"))
         return false;
+    avanzamento.Fase(FaseImportazione::Pulizia);
     for (const Pulizia& pulizia : PuliziaDestinazione)
         EseguiConLuogo(
             [&] {
@@ -143,6 +173,17 @@ bool EsecuzioneImportazione::PreparaArchiviDestinazione() {
             },
             [&] { m_dbVaresko->Execute(pulizia.istruzione); });
     return true;
+}
+
+// Nothing of the run is kept: the generator restarts, too, take effect only
+// when their transaction commits. A connection of an earlier attempt, or one
+// the run did not get to open, is not connected.
+void EsecuzioneImportazione::Annulla() {
+    for (Connessione* connessione : {&m_dbOlmero, &m_dbVaresko}) {
+        if (!*connessione || !(*connessione)->IsConnected()) continue;
+        (*connessione)->Rollback();
+        (*connessione)->Disconnect();
+    }
 }
 
 }  // namespace QVImport

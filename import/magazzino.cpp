@@ -1,6 +1,6 @@
 // Warehouse items, their barcodes, bills of materials, the stock journal and
 // the links between items and their suppliers.
-#include "import/detail/schema_copia.h"
+#include "import/detail/descrizione_tabella.h"
 #include "import/detail/trasferimenti.h"
 
 namespace QVImport {
@@ -113,29 +113,24 @@ const DescrizioneTabella LinkMagazzinoFornitori = {
 
 }  // namespace
 
-void ImportaMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
-                      ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {Magazzino}, resoconto);
+void ImportaMagazzino(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({Magazzino});
 }
 
-void ImportaMagBarcode(DatabaseBase& origine, DatabaseBase& destinazione,
-                       ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {MagBarcode}, resoconto);
+void ImportaMagBarcode(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({MagBarcode});
 }
 
-void ImportaDistinteMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
-                              ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {DistinteMagazzino}, resoconto);
+void ImportaDistinteMagazzino(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({DistinteMagazzino});
 }
 
-void ImportaGiornaleMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
-                              ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {GiornaleMagazzino}, resoconto);
+void ImportaGiornaleMagazzino(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({GiornaleMagazzino});
 }
 
-void ImportaLinkMagazzinoFornitori(DatabaseBase& origine, DatabaseBase& destinazione,
-                                   ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {LinkMagazzinoFornitori}, resoconto);
+void ImportaLinkMagazzinoFornitori(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({LinkMagazzinoFornitori});
 }
 
 }  // namespace QVImport

@@ -19,7 +19,8 @@ using QVDB::RecordsetBase;
 // The rows the destination received.
 int64_t CopiaRigheTabella(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
                           const DescrizioneTabella& tabella, IdentificativoMassimo& massimo,
-                          RifiutiRighe& rifiuti) {
+                          RifiutiRighe& rifiuti, RelatoreAvanzamento& avanzamento) {
+    avanzamento.InizioTabella(tabella);
     const std::shared_ptr<RecordsetBase> lettore = ApriOrigine(origine, tabella);
     const std::shared_ptr<RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
     CopiaRiga riga(tabella, *lettore, *scrittore, destinazione, rifiuti);
@@ -28,7 +29,9 @@ int64_t CopiaRigheTabella(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& desti
         scrittore->AddNew();
         if (riga.ImpostaCampi(massimo) && riga.Scrivi(TipoIstruzione::Inserimento)) ++copiate;
         riga.Avanza();
+        avanzamento.Riga();
     }
+    avanzamento.FineTabella();
     lettore->Close();
     scrittore->Close();
     return copiate;
@@ -46,8 +49,8 @@ void RiavviaGeneratore(QVDB::DatabaseBase& destinazione, const std::string& istr
 }  // namespace
 
 void CopiaTabelle(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
-                  const std::vector<DescrizioneTabella>& tabelle,
-                  ResocontoTrasferimenti& resoconto) {
+                  const std::vector<DescrizioneTabella>& tabelle, ResocontoTrasferimenti& resoconto,
+                  RelatoreAvanzamento& avanzamento) {
     IdentificativoMassimo massimo;
     for (const DescrizioneTabella& tabella : tabelle) {
         resoconto.RegistraCopia(
@@ -55,7 +58,7 @@ void CopiaTabelle(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
             EseguiConLuogo([&] { return LuogoTabella(Archivio::Sconosciuto, tabella.tabella); },
                            [&] {
                                return CopiaRigheTabella(origine, destinazione, tabella, massimo,
-                                                        resoconto.rifiuti);
+                                                        resoconto.rifiuti, avanzamento);
                            }));
         if (tabella.riavvioGeneratore)
             EseguiConLuogo(

@@ -1,6 +1,5 @@
 // The customised print layouts and the company's print and bank settings.
-#include "import/detail/aggiornamento_riga_singola.h"
-#include "import/detail/schema_copia.h"
+#include "import/detail/descrizione_tabella.h"
 #include "import/detail/trasferimenti.h"
 
 namespace QVImport {
@@ -108,14 +107,12 @@ const char* const RigaDatiDittaMancante =
 
 }  // namespace
 
-void ImportaStampePersonalizzate(DatabaseBase& origine, DatabaseBase& destinazione,
-                                 ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, StampePersonalizzate, resoconto);
+void ImportaStampePersonalizzate(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle(StampePersonalizzate);
 }
 
-void ImportaDatiDitta(DatabaseBase& origine, DatabaseBase& destinazione,
-                      ResocontoTrasferimenti& resoconto) {
-    AggiornaRigaSingola(origine, destinazione, DatiDitta, RigaDatiDittaMancante, resoconto);
+void ImportaDatiDitta(OperazioniTrasferimento& operazioni) {
+    operazioni.AggiornaRigaSingola(DatiDitta, RigaDatiDittaMancante);
 }
 
 }  // namespace QVImport

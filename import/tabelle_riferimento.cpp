@@ -1,5 +1,5 @@
 // VAT rates, payment terms, producers and carriers.
-#include "import/detail/schema_copia.h"
+#include "import/detail/descrizione_tabella.h"
 #include "import/detail/trasferimenti.h"
 
 namespace QVImport {
@@ -92,24 +92,20 @@ const DescrizioneTabella TabVettori = {
 
 }  // namespace
 
-void ImportaTabIva(DatabaseBase& origine, DatabaseBase& destinazione,
-                   ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {TabIva}, resoconto);
+void ImportaTabIva(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({TabIva});
 }
 
-void ImportaTabCondPag(DatabaseBase& origine, DatabaseBase& destinazione,
-                       ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {TabCondPag}, resoconto);
+void ImportaTabCondPag(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({TabCondPag});
 }
 
-void ImportaTabProduttori(DatabaseBase& origine, DatabaseBase& destinazione,
-                          ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {TabProduttori}, resoconto);
+void ImportaTabProduttori(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({TabProduttori});
 }
 
-void ImportaTabVettori(DatabaseBase& origine, DatabaseBase& destinazione,
-                       ResocontoTrasferimenti& resoconto) {
-    CopiaTabelle(origine, destinazione, {TabVettori}, resoconto);
+void ImportaTabVettori(OperazioniTrasferimento& operazioni) {
+    operazioni.CopiaTabelle({TabVettori});
 }
 
 }  // namespace QVImport

@@ -1,5 +1,6 @@
 #include "ui/dlg_importa_dati_olmero.h"
 
+#include <wx/cursor.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
@@ -11,6 +12,7 @@
 
 #include "import/esecuzione_importazione.h"
 #include "ui/detail/crea_dialogo.h"
+#include "ui/detail/dlg_avanzamento_importazione.h"
 #include "ui/detail/leggi_cartella_archivi.h"
 #include "ui/detail/qv_button.h"
 #include "ui/messaggi.h"
@@ -35,11 +37,12 @@ void AggiungiSpaziatore(wxSizer* sizer) {
     sizer->Add(7, 8, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
-// Keys pressed and clicks made while the run kept the window from responding
-// wait in the queue, and would answer the first window that takes input: the
-// message that tells how the run ended. They are handed out while every
-// window is disabled, and so come to nothing. Disabling takes the focus away
-// from the control that had it, which gets it back.
+// Keys pressed and clicks made while a step of the run kept the windows from
+// responding (the commit) wait in the queue, and would answer the first
+// window that takes input: the message that tells how the run ended. They
+// are handed out while every window is disabled, and so come to nothing.
+// Disabling takes the focus away from the control that had it, which gets it
+// back.
 void ScartaInputInAttesa() {
     wxWindow* const focus = wxWindow::FindFocus();
     {
@@ -48,6 +51,49 @@ void ScartaInputInAttesa() {
             ciclo->YieldFor(wxEVT_CATEGORY_ALL);
     }
     if (focus != nullptr) focus->SetFocus();
+}
+
+// The hourglass over the dialog while the run works; the progress window,
+// which answers, keeps the arrow.
+class ClessidraSulDialogo {
+public:
+    explicit ClessidraSulDialogo(wxWindow& dialogo) : m_dialogo(dialogo) {
+        m_dialogo.SetCursor(wxCursor(wxCURSOR_WAIT));
+    }
+    ~ClessidraSulDialogo() { m_dialogo.SetCursor(wxNullCursor); }
+    ClessidraSulDialogo(const ClessidraSulDialogo&) = delete;
+    ClessidraSulDialogo& operator=(const ClessidraSulDialogo&) = delete;
+
+private:
+    wxWindow& m_dialogo;
+};
+
+// Gives the focus back, on scope exit, to the control that had it.
+class RitornoFocus {
+public:
+    RitornoFocus() : m_focus(wxWindow::FindFocus()) {}
+    ~RitornoFocus() {
+        if (m_focus != nullptr) m_focus->SetFocus();
+    }
+    RitornoFocus(const RitornoFocus&) = delete;
+    RitornoFocus& operator=(const RitornoFocus&) = delete;
+
+private:
+    wxWindow* m_focus;
+};
+
+// The run with its progress window over the dialog. Only the progress
+// window takes input meanwhile; it goes when the run ends, by any way, and
+// the control that had the focus ("Procedi") has it again.
+QVImport::EsitoImportazione EseguiConAvanzamento(wxWindow& dialogo,
+                                                 QVImport::EsecuzioneImportazione& importazione,
+                                                 const wxString& percorsoOlmero,
+                                                 const wxString& percorsoVaresko) {
+    const RitornoFocus focus;
+    const ClessidraSulDialogo clessidra(dialogo);
+    CDlgAvanzamentoImportazione avanzamento(&dialogo);
+    const wxWindowDisabler soloAvanzamento(&avanzamento);
+    return importazione.Esegui(percorsoOlmero, percorsoVaresko, avanzamento);
 }
 
 }  // namespace
@@ -169,24 +215,30 @@ void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
     EseguiImportazione(percorsoOlmero, percorsoVaresko);
 }
 
+// After a refusal or a stop the dialog stays open for another attempt.
 void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
                                                const wxString& percorsoVaresko) {
-    // The busy cursor ends however the run ends, an exception included.
-    wxBusyCursor clessidra;
     QVImport::EsecuzioneImportazione importazione(m_dbOlmero, m_dbVaresko,
                                                   QVImport::ImpostazioniImportazione::DaAmbiente());
     QVImport::EsitoImportazione esito;
     try {
-        esito = importazione.Esegui(percorsoOlmero, percorsoVaresko);
+        esito = EseguiConAvanzamento(*this, importazione, percorsoOlmero, percorsoVaresko);
     } catch (...) {
         ScartaInputInAttesa();  // before the error window
         throw;
     }
     ScartaInputInAttesa();
-    if (esito == QVImport::EsitoImportazione::Rifiutata) {
-        MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);
-        return;
+    switch (esito) {
+        case QVImport::EsitoImportazione::Rifiutata:
+            MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);
+            return;
+        case QVImport::EsitoImportazione::Interrotta:
+            MostraMessaggioInfo(QVImport::MessaggioImportazioneInterrotta);
+            return;
+        case QVImport::EsitoImportazione::Completata:
+            MostraMessaggioInfo(
+                QVImport::MessaggioImportazioneCompletata(importazione.RigheCopiate()));
+            Close(true);
+            return;
     }
-    MostraMessaggioInfo(QVImport::MessaggioImportazioneCompletata(importazione.RigheCopiate()));
-    Close(true);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "import/detail/descrizione_tabella.h"
+#include "import/detail/relatore_avanzamento.h"
 #include "import/resoconto_trasferimenti.h"
 #include "qvdb/database_base.h"
 
@@ -14,10 +15,11 @@ namespace QVImport {
 // there is nothing to copy and the destination is left alone; when only the
 // destination lacks it, throws std::runtime_error with missingRowMessage.
 // A refused value or UPDATE is recorded in the report's refusals and the row
-// is left as it was; the row updated, or none, is counted there.
+// is left as it was; the row updated, or none, is counted there. The table
+// and its row are told to the progress.
 void AggiornaRigaSingola(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
                          const DescrizioneTabella& tabella,
                          const std::string& messaggioRigaMancante,
-                         ResocontoTrasferimenti& resoconto);
+                         ResocontoTrasferimenti& resoconto, RelatoreAvanzamento& avanzamento);
 
 }  // namespace QVImport

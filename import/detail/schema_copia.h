@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/detail/descrizione_tabella.h"
+#include "import/detail/relatore_avanzamento.h"
 #include "import/resoconto_trasferimenti.h"
 #include "qvdb/database_base.h"
 
@@ -20,9 +21,11 @@ namespace QVImport {
 //
 // A row with a refused value, or that the destination refuses, is left out
 // and recorded in the report's refusals; the others are counted there, table
-// by table. Any other error leaves with the place where it happened.
+// by table. Any other error leaves with the place where it happened. Each
+// table and each row read is told to the progress, which may stop the copy
+// before the next row.
 void CopiaTabelle(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
-                  const std::vector<DescrizioneTabella>& tabelle,
-                  ResocontoTrasferimenti& resoconto);
+                  const std::vector<DescrizioneTabella>& tabelle, ResocontoTrasferimenti& resoconto,
+                  RelatoreAvanzamento& avanzamento);
 
 }  // namespace QVImport

@@ -1,47 +1,47 @@
 // The twelve table transfers of the import, in the order the run calls them.
-// Each copies from the source connection to the destination connection
-// inside their open transactions, counts the rows copied and records the
-// refused ones in the report; any other error leaves it with its place.
+// Each says which tables it copies, and how, to the operations it is given:
+// the run gives them once to count the source rows each table will give,
+// then to copy them.
 #pragma once
 
-#include "import/resoconto_trasferimenti.h"
-#include "qvdb/database_base.h"
+#include <string>
+#include <vector>
+
+#include "import/detail/descrizione_tabella.h"
 
 namespace QVImport {
 
-using QVDB::DatabaseBase;
+class OperazioniTrasferimento {
+public:
+    // The copy pattern (schema_copia.h).
+    virtual void CopiaTabelle(const std::vector<DescrizioneTabella>& tabelle) = 0;
+    // The single row updated in place (aggiornamento_riga_singola.h).
+    virtual void AggiornaRigaSingola(const DescrizioneTabella& tabella,
+                                     const std::string& messaggioRigaMancante) = 0;
+
+protected:
+    ~OperazioniTrasferimento() = default;
+};
 
 // Reference tables (tabelle_riferimento.cpp).
-void ImportaTabIva(DatabaseBase& origine, DatabaseBase& destinazione,
-                   ResocontoTrasferimenti& resoconto);
-void ImportaTabCondPag(DatabaseBase& origine, DatabaseBase& destinazione,
-                       ResocontoTrasferimenti& resoconto);
-void ImportaTabProduttori(DatabaseBase& origine, DatabaseBase& destinazione,
-                          ResocontoTrasferimenti& resoconto);
-void ImportaTabVettori(DatabaseBase& origine, DatabaseBase& destinazione,
-                       ResocontoTrasferimenti& resoconto);
+void ImportaTabIva(OperazioniTrasferimento& operazioni);
+void ImportaTabCondPag(OperazioniTrasferimento& operazioni);
+void ImportaTabProduttori(OperazioniTrasferimento& operazioni);
+void ImportaTabVettori(OperazioniTrasferimento& operazioni);
 
 // Customers and suppliers (clienti_fornitori.cpp).
-void ImportaCliFor(DatabaseBase& origine, DatabaseBase& destinazione,
-                   ResocontoTrasferimenti& resoconto);
+void ImportaCliFor(OperazioniTrasferimento& operazioni);
 
 // Warehouse (magazzino.cpp).
-void ImportaMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
-                      ResocontoTrasferimenti& resoconto);
-void ImportaMagBarcode(DatabaseBase& origine, DatabaseBase& destinazione,
-                       ResocontoTrasferimenti& resoconto);
-void ImportaDistinteMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
-                              ResocontoTrasferimenti& resoconto);
-void ImportaGiornaleMagazzino(DatabaseBase& origine, DatabaseBase& destinazione,
-                              ResocontoTrasferimenti& resoconto);
-void ImportaLinkMagazzinoFornitori(DatabaseBase& origine, DatabaseBase& destinazione,
-                                   ResocontoTrasferimenti& resoconto);
+void ImportaMagazzino(OperazioniTrasferimento& operazioni);
+void ImportaMagBarcode(OperazioniTrasferimento& operazioni);
+void ImportaDistinteMagazzino(OperazioniTrasferimento& operazioni);
+void ImportaGiornaleMagazzino(OperazioniTrasferimento& operazioni);
+void ImportaLinkMagazzinoFornitori(OperazioniTrasferimento& operazioni);
 
 // Print layouts and company settings (stampe_dati_ditta.cpp).
-void ImportaStampePersonalizzate(DatabaseBase& origine, DatabaseBase& destinazione,
-                                 ResocontoTrasferimenti& resoconto);
-// Throws std::runtime_error when the destination has no settings row ID 1.
-void ImportaDatiDitta(DatabaseBase& origine, DatabaseBase& destinazione,
-                      ResocontoTrasferimenti& resoconto);
+void ImportaStampePersonalizzate(OperazioniTrasferimento& operazioni);
+// The destination must have the settings row ID 1 (std::runtime_error).
+void ImportaDatiDitta(OperazioniTrasferimento& operazioni);
 
 }  // namespace QVImport

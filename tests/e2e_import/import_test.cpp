@@ -5,11 +5,15 @@
 // once it no longer holds the files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/e2e_support/ambiente_italiano.h"
 #include "tests/e2e_support/finestra_errore.h"
@@ -264,5 +268,97 @@ INSTANTIATE_TEST_SUITE_P(Archivi, VariantiDiArchivio,
                          [](const testing::TestParamInfo<importtest::ArchiveVariant>& info) {
                              return info.param.name;
                          });
+
+}  // namespace
+
+namespace {
+
+const char* const TitoloAvanzamento = "Importazione in corso";
+
+// A source large enough for a run of some seconds, which the user watches
+// and then stops with Esc; then a second run, stopped by the progress
+// window's close box. The close box and a key of the dialog under the
+// progress window, and Return and space typed to the progress window, do
+// nothing meanwhile. The program disconnects both archives before
+// its message, so the test reads them while the dialog waits.
+TEST(Avanzamento, IsRedrawnWhileTheRunWorksAndEscOrItsCloseBoxStopsItWithNothingWritten) {
+    const ArchivePair archivi("");
+    campione::RiempiOlmero(archivi.OlmeroPath(), campione::Quantita::Scala(60),
+                           testsupport::TestUser, testsupport::TestPassword);
+    const ArchiveContent sorgente = ReadArchive(archivi.OlmeroPath());
+    const ArchiveContent prima = ReadArchive(archivi.VareskoPath());
+    Sessione sessione(archivi);
+    const pid_t pid = sessione.programma->Pid();
+
+    const auto attendiAvanzamento = [&] {
+        std::optional<Window> avanzamento;
+        AttendiFinche(
+            [&] {
+                return (avanzamento = sessione.finestre.Cerca(pid, TitoloAvanzamento)) ||
+                       sessione.programma->Uscita();
+            },
+            AttesaFinestra);
+        return avanzamento;
+    };
+    // The message that tells the stop, read while both archives are closed.
+    const auto controllaInterruzione = [&] {
+        const Finestra esito = sessione.utente.AttendiFinestra(AttesaImportazione);
+        ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << sessione.utente.Racconta(esito);
+        EXPECT_FALSE(sessione.finestre.Cerca(pid, TitoloAvanzamento));
+        EXPECT_EQ(
+            "L'importazione è stata interrotta: gli archivi di Olmero e di Varesko non sono "
+            "stati modificati.",
+            sessione.utente.LeggiMessaggio(esito.id));
+        EXPECT_EQ("", Differences(prima, ReadArchive(archivi.VareskoPath())));
+        EXPECT_EQ("", Differences(sorgente, ReadArchive(archivi.OlmeroPath())));
+        ASSERT_TRUE(sessione.utente.Conferma(esito.id));
+        EXPECT_TRUE(sessione.utente.Dialogo()) << "the dialog closed after the stop";
+        EXPECT_FALSE(sessione.programma->Uscita());
+    };
+
+    ASSERT_TRUE(sessione.utente.PremiProcedi());
+    const std::optional<Window> avanzamento = attendiAvanzamento();
+    ASSERT_TRUE(avanzamento) << "no progress window";
+    // Three different pictures one after the other: the time and the bar move.
+    std::string immagine = sessione.finestre.Immagine(*avanzamento);
+    for (int ridisegno = 0; ridisegno < 2; ++ridisegno) {
+        ASSERT_TRUE(AttendiFinche(
+            [&] {
+                const std::string nuova = sessione.finestre.Immagine(*avanzamento);
+                if (nuova.empty() || nuova == immagine) return false;
+                immagine = nuova;
+                return true;
+            },
+            AttesaFinestra))
+            << "the progress window was not redrawn";
+    }
+
+    // Neither the dialog under it nor a stray key in it does anything.
+    const std::optional<Window> dialogo = sessione.utente.Dialogo();
+    ASSERT_TRUE(dialogo);
+    sessione.finestre.Chiudi(*dialogo);
+    ASSERT_TRUE(sessione.finestre.Premi(*dialogo, {"space"}));
+    ASSERT_TRUE(sessione.finestre.Premi(*avanzamento, {"Return", "space", "KP_Enter"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(std::vector<Window>{*avanzamento}, sessione.finestre.Elenco(pid, TitoloAvanzamento))
+        << "the run ended on Return or space";
+    EXPECT_EQ(std::vector<Window>{*dialogo}, sessione.finestre.Elenco(pid, TitoloDialogo));
+    EXPECT_FALSE(sessione.finestre.Cerca(pid, TitoloApplicazione));
+
+    ASSERT_TRUE(sessione.finestre.Premi(*avanzamento, {"Escape"}));
+    controllaInterruzione();
+
+    // "Procedi" has the focus again, and starts a run that the close box of
+    // its progress window stops.
+    ASSERT_TRUE(sessione.utente.PremiProcedi());
+    const std::optional<Window> ancora = attendiAvanzamento();
+    ASSERT_TRUE(ancora) << "no progress window for the second run";
+    sessione.finestre.Chiudi(*ancora);
+    controllaInterruzione();
+
+    sessione.finestre.Chiudi(*dialogo);
+    EXPECT_EQ(UscitaNormale, sessione.programma->AttendiUscita());
+    EXPECT_EQ("", Differences(prima, ReadArchive(archivi.VareskoPath())));
+}
 
 }  // namespace

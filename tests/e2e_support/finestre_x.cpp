@@ -149,6 +149,17 @@ bool FinestreX::Premi(Window finestra, const std::vector<std::string>& tasti) {
     return Esegui(comando) == 0;
 }
 
+std::string FinestreX::Immagine(Window finestra) {
+    XWindowAttributes attributi;
+    if (!XGetWindowAttributes(schermo, finestra, &attributi)) return {};
+    XImage* const immagine =
+        XGetImage(schermo, finestra, 0, 0, attributi.width, attributi.height, AllPlanes, ZPixmap);
+    if (!immagine) return {};
+    std::string pixel(immagine->data, immagine->bytes_per_line * immagine->height);
+    XDestroyImage(immagine);
+    return pixel;
+}
+
 bool FinestreX::DimensioneFissa(Window finestra) {
     XSizeHints suggerimenti{};
     long forniti = 0;

@@ -34,6 +34,9 @@ public:
     // display, so the focus is set here each time. False when it failed.
     bool Premi(Window finestra, const std::vector<std::string>& tasti);
 
+    // What the window shows, pixel by pixel; empty when it cannot be read.
+    std::string Immagine(Window finestra);
+
     // A window whose size the user cannot change, as a message box.
     bool DimensioneFissa(Window finestra);
 

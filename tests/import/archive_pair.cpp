@@ -88,8 +88,9 @@ QVImport::EsitoImportazione ArchivePair::Import(
     std::vector<QVImport::TabellaCopiata>* copied) const {
     QVImport::EsecuzioneImportazione run(dbOlmero, dbVaresko,
                                          QVImport::ImpostazioniImportazione::DaAmbiente());
+    QVImport::AvanzamentoImportazione unwatched;
     const QVImport::EsitoImportazione outcome =
-        run.Esegui(wxString::FromUTF8(olmeroPath), wxString::FromUTF8(vareskoPath));
+        run.Esegui(wxString::FromUTF8(olmeroPath), wxString::FromUTF8(vareskoPath), unwatched);
     if (copied) *copied = run.RigheCopiate();
     return outcome;
 }

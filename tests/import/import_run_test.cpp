@@ -110,9 +110,11 @@ TEST(FolderName, WithAColonOpensAsALocalFileAndLeavesNothingBeside) {
     QVImport::EsecuzioneImportazione run(dbOlmero, dbVaresko,
                                          QVImport::ImpostazioniImportazione::DaAmbiente());
 
+    QVImport::AvanzamentoImportazione unwatched;
     EXPECT_EQ(EsitoImportazione::Completata,
               run.Esegui(wxString::FromUTF8((withColon / "Olmero" / "Olmero.fdb").u8string()),
-                         wxString::FromUTF8((withColon / "Varesko" / "Varesko.fdb").u8string())));
+                         wxString::FromUTF8((withColon / "Varesko" / "Varesko.fdb").u8string()),
+                         unwatched));
 
     std::vector<std::string> beside;
     for (const auto& entry : fs::directory_iterator(folder.parent_path()))

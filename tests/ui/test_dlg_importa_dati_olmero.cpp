@@ -18,8 +18,17 @@
 #include "tests/ui/registro_di_prova.h"
 #else
 #include <dlfcn.h>
+#include <wx/gauge.h>
 
+#include <functional>
+
+#include "import/esecuzione_importazione.h"
+#include "tests/import/archive_content.h"
+#include "tests/import/archive_pair.h"
+#include "tests/import/expected_destination.h"
 #include "tests/support/database_template.h"
+#include "tests/support/test_database.h"
+#include "tools/genera_archivi_campione/riempimento_olmero.h"
 #endif
 
 namespace {
@@ -289,5 +298,192 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         EXPECT_EQ(CampoVaresko(*dialogo).GetValue(), caso.varesko);
     }
 }
+
+#ifndef __WXMSW__
+// What the progress window shows at one moment, and the dialog under it.
+struct Vista {
+    wxString titolo, fase, righe, trascorso, rimanente, pulsante;
+    bool annullaAttivo = false;
+    int barra = 0;
+    bool dialogoAttivo = false;
+};
+
+wxDialog* FinestraAvanzamento() {
+    for (wxWindow* finestra : wxTopLevelWindows) {
+        auto* dialogo = dynamic_cast<wxDialog*>(finestra);
+        if (dialogo && dialogo->IsShown() && dialogo->GetTitle() == "Importazione in corso")
+            return dialogo;
+    }
+    return nullptr;
+}
+
+// Looks at the progress window each time the run lets the toolkit handle
+// what waits: the toolkit's idle time comes once in each of those moments.
+// The user's actions are done in order, each at the first moment that calls
+// for it.
+class OsservaAvanzamento {
+public:
+    struct Azione {
+        std::function<bool(const Vista&)> quando;
+        std::function<void(wxDialog& finestra)> fai;
+    };
+
+    OsservaAvanzamento(wxWindow& dialogo, std::vector<Azione> azioni = {})
+        : dialogo(dialogo), azioni(std::move(azioni)) {
+        wxTheApp->Bind(wxEVT_IDLE, &OsservaAvanzamento::OnIdle, this);
+    }
+    ~OsservaAvanzamento() { wxTheApp->Unbind(wxEVT_IDLE, &OsservaAvanzamento::OnIdle, this); }
+
+    std::vector<Vista> viste;
+    std::size_t azioniFatte = 0;
+    std::size_t visteAllUltimaAzione = 0;  // the moments seen when the last action was done
+
+private:
+    void OnIdle(wxIdleEvent& evento) {
+        evento.Skip();
+        wxDialog* finestra = FinestraAvanzamento();
+        if (!finestra) return;
+        Vista vista;
+        vista.titolo = finestra->GetTitle();
+        vista.fase = PerNome<wxStaticText>(*finestra, "fase").GetLabel();
+        vista.righe = PerNome<wxStaticText>(*finestra, "righe").GetLabel();
+        vista.trascorso = PerNome<wxStaticText>(*finestra, "trascorso").GetLabel();
+        vista.rimanente = PerNome<wxStaticText>(*finestra, "rimanente").GetLabel();
+        vista.pulsante = PerId<wxButton>(*finestra, wxID_CANCEL).GetLabel();
+        vista.annullaAttivo = PerId<wxButton>(*finestra, wxID_CANCEL).IsEnabled();
+        vista.barra = PerNome<wxGauge>(*finestra, "avanzamento").GetValue();
+        vista.dialogoAttivo = dialogo.IsEnabled();
+        viste.push_back(vista);
+        if (azioniFatte < azioni.size() && azioni[azioniFatte].quando(vista)) {
+            azioni[azioniFatte++].fai(*finestra);
+            visteAllUltimaAzione = viste.size();
+        }
+    }
+
+    wxWindow& dialogo;
+    std::vector<Azione> azioni;
+};
+
+bool CopiaIniziata(const Vista& vista) {
+    return vista.fase.StartsWith("Copia:") && vista.barra > 0;
+}
+
+bool Sempre(const Vista&) {
+    return true;
+}
+
+void Tasto(wxDialog& finestra, int codice) {
+    wxKeyEvent tasto(wxEVT_CHAR_HOOK);
+    tasto.m_keyCode = codice;
+    tasto.SetEventObject(&finestra);
+    finestra.GetEventHandler()->ProcessEvent(tasto);
+}
+
+void ClicAnnulla(wxDialog& finestra) {
+    wxButton& annulla = PerId<wxButton>(finestra, wxID_CANCEL);
+    wxCommandEvent clic(wxEVT_BUTTON, wxID_CANCEL);
+    clic.SetEventObject(&annulla);
+    annulla.GetEventHandler()->ProcessEvent(clic);
+}
+
+// The distinct steps shown, in their order.
+std::vector<wxString> Fasi(const std::vector<Vista>& viste) {
+    std::vector<wxString> fasi;
+    for (const Vista& vista : viste)
+        if (fasi.empty() || fasi.back() != vista.fase) fasi.push_back(vista.fase);
+    return fasi;
+}
+
+struct ModoDiFermare {
+    const char* nome;
+    std::vector<OsservaAvanzamento::Azione> azioni;
+};
+
+// Runs stopped in the middle, once copying has begun, by each way a user
+// has: neither archive changes, the dialog answers again, and its next
+// "Procedi" imports, with the progress window telling each step.
+TEST_F(DialogoImportazione, AProgressWindowTellsTheRunAndStopsItWithNeitherArchiveChanged) {
+    const importtest::ArchivePair archivi("");
+    campione::RiempiOlmero(archivi.OlmeroPath(), campione::Quantita::Piccola(),
+                           testsupport::TestUser, testsupport::TestPassword);
+    const importtest::ArchiveContent sorgente = importtest::ReadArchive(archivi.OlmeroPath());
+    const importtest::ArchiveContent prima = importtest::ReadArchive(archivi.VareskoPath());
+    CampoOlmero(*dialogo).SetValue(archivi.OlmeroFolder());
+    CampoVaresko(*dialogo).SetValue(archivi.VareskoFolder());
+    dialogo->Show();  // only a shown window is disabled under the progress window
+
+    const ModoDiFermare modi[] = {
+        // Return and space do nothing; the next moment, Esc stops.
+        {"Esc",
+         {{CopiaIniziata,
+           [](wxDialog& finestra) {
+               for (int codice : {WXK_RETURN, WXK_NUMPAD_ENTER, WXK_SPACE}) Tasto(finestra, codice);
+           }},
+          {Sempre, [](wxDialog& finestra) { Tasto(finestra, WXK_ESCAPE); }}}},
+        {"close box", {{CopiaIniziata, [](wxDialog& finestra) { finestra.Close(); }}}},
+        {"Annulla", {{CopiaIniziata, ClicAnnulla}}},
+    };
+    for (const ModoDiFermare& modo : modi) {
+        SCOPED_TRACE(modo.nome);
+        OsservaAvanzamento osserva(*dialogo, modo.azioni);
+        {
+            FinestreAttese finestre;
+            finestre.Aggiungi(InfoAtteso(QVImport::MessaggioImportazioneInterrotta));
+            Premi(IdProcedi);
+            finestre.CheckUnmetExpectations();
+        }
+        // The run stopped at the stop, before it told anything more.
+        EXPECT_EQ(modo.azioni.size(), osserva.azioniFatte);
+        EXPECT_EQ(osserva.visteAllUltimaAzione, osserva.viste.size());
+        EXPECT_EQ(nullptr, FinestraAvanzamento());
+        EXPECT_TRUE(dialogo->IsEnabled());
+        EXPECT_EQ("",
+                  importtest::Differences(prima, importtest::ReadArchive(archivi.VareskoPath())));
+        EXPECT_EQ("",
+                  importtest::Differences(sorgente, importtest::ReadArchive(archivi.OlmeroPath())));
+    }
+
+    std::vector<QVImport::TabellaCopiata> copiate;
+    std::vector<wxString> fasiAttese = {"Apertura degli archivi",
+                                        "Svuotamento delle tabelle di Varesko",
+                                        "Conteggio delle righe da copiare"};
+    for (const importtest::CopiedTable& tabella : importtest::ExpectedCopiedRows(sorgente)) {
+        copiate.push_back({tabella.table, tabella.title, tabella.rows});
+        fasiAttese.push_back("Copia: " + wxString::FromUTF8(tabella.title));
+    }
+    fasiAttese.push_back(wxString::FromUTF8(
+        "Conferma delle modifiche: l'importazione non può più essere annullata"));
+    OsservaAvanzamento osserva(*dialogo);
+    {
+        FinestreAttese finestre;
+        finestre.Aggiungi(InfoAtteso(QVImport::MessaggioImportazioneCompletata(copiate)));
+        Premi(IdProcedi);
+        finestre.CheckUnmetExpectations();
+    }
+    EXPECT_EQ(fasiAttese, Fasi(osserva.viste));
+    for (const Vista& vista : osserva.viste) {
+        SCOPED_TRACE(vista.fase + " " + vista.righe);
+        EXPECT_EQ("Importazione in corso", vista.titolo);
+        EXPECT_EQ("Annulla", vista.pulsante);
+        EXPECT_FALSE(vista.dialogoAttivo);
+        EXPECT_TRUE(vista.trascorso.StartsWith("Tempo trascorso: 0:")) << vista.trascorso;
+        const bool conferma = vista.fase.StartsWith("Conferma");
+        EXPECT_EQ(!conferma, vista.annullaAttivo);
+        EXPECT_EQ(conferma, vista.rimanente.empty()) << vista.rimanente;
+        EXPECT_EQ(vista.fase.StartsWith("Copia:"), vista.righe.StartsWith("Righe copiate: "));
+    }
+    // The last moment of each table shows all its rows.
+    for (std::size_t indice = 0; indice + 1 < osserva.viste.size(); ++indice) {
+        const Vista& vista = osserva.viste[indice];
+        if (!vista.fase.StartsWith("Copia:") || osserva.viste[indice + 1].fase == vista.fase)
+            continue;
+        const wxString totale = vista.righe.AfterLast(' ');
+        EXPECT_EQ("Righe copiate: " + totale + " di " + totale, vista.righe) << vista.fase;
+    }
+    EXPECT_EQ(1000, osserva.viste.back().barra);
+    EXPECT_EQ("", importtest::Differences(importtest::ExpectedDestination(sorgente, prima),
+                                          importtest::ReadArchive(archivi.VareskoPath())));
+}
+#endif
 
 }  // namespace

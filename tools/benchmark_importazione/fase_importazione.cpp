@@ -29,12 +29,15 @@ private:
 };
 
 // The run as "Procedi" starts it: the connections in slots of the caller,
-// the settings of the environment, the paths as toolkit strings.
+// the settings of the environment, the paths as toolkit strings. Its
+// progress is told, as to the progress window, to a watcher that lets it go
+// on: what is measured is the run's own cost of telling it.
 void Importa(const std::string& olmero, const std::string& varesko,
              const QVImport::ImpostazioniImportazione& impostazioni) {
     QVImport::Connessione dbOlmero, dbVaresko;
     QVImport::EsecuzioneImportazione esecuzione(dbOlmero, dbVaresko, impostazioni);
-    if (esecuzione.Esegui(wxString::FromUTF8(olmero), wxString::FromUTF8(varesko)) !=
+    QVImport::AvanzamentoImportazione senzaFinestra;
+    if (esecuzione.Esegui(wxString::FromUTF8(olmero), wxString::FromUTF8(varesko), senzaFinestra) !=
         QVImport::EsitoImportazione::Completata)
         throw std::runtime_error("importazione rifiutata: " + varesko + " non e' vuoto");
 }
