@@ -71,8 +71,8 @@ void Resolve(LibraryHandle handle, Pointer& slot, const char* name, const std::s
              const char* origin) {
     void* address = FindFunction(handle, name);
     if (address == nullptr)
-        throw LogicException(origin,
-                             "The Firebird client library " + library + " has no function " + name);
+        throw ClientLibraryException(
+            origin, "The Firebird client library " + library + " has no function " + name);
     slot = reinterpret_cast<Pointer>(address);
 }
 
@@ -91,8 +91,8 @@ const char* LibraryName() {
 FunctionTable LoadFunctions(const char* library, const char* origin) {
     const LibraryHandle handle = OpenLibrary(library);
     if (handle == nullptr)
-        throw LogicException(origin, std::string("The Firebird client library ") + library +
-                                         " could not be loaded (" + LastError() + ")");
+        throw ClientLibraryException(origin, std::string("The Firebird client library ") + library +
+                                                 " could not be loaded (" + LastError() + ")");
     FunctionTable functions;
 #define QV_FBCLIENT_RESOLVE(name) Resolve(handle, functions.name, #name, library, origin);
     QV_FBCLIENT_FUNCTIONS(QV_FBCLIENT_RESOLVE)

@@ -88,8 +88,23 @@ EsecuzioneImportazione::EsecuzioneImportazione(Connessione& dbOlmero, Connession
                                                ImpostazioniImportazione impostazioni)
     : m_dbOlmero(dbOlmero), m_dbVaresko(dbVaresko), m_impostazioni(std::move(impostazioni)) {}
 
+// An error about an archive names its file by the user's path.
 EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
                                                  const wxString& percorsoVaresko) {
+    try {
+        return EseguiPassi(percorsoOlmero, percorsoVaresko);
+    } catch (CImportazioneException& errore) {
+        const Archivio archivio = errore.Luogo().archivio;
+        if (archivio != Archivio::Sconosciuto) {
+            const FileArchivio& file = FileDi(archivio);
+            errore.NominaFileArchivio(file.nomeNelMotore, file.percorso);
+        }
+        throw;
+    }
+}
+
+EsitoImportazione EsecuzioneImportazione::EseguiPassi(const wxString& percorsoOlmero,
+                                                      const wxString& percorsoVaresko) {
     UsaNomiFileUtf8();
     ApriConnessione(m_dbOlmero, percorsoOlmero, Archivio::Olmero);
     ApriConnessione(m_dbVaresko, percorsoVaresko, Archivio::Varesko);
@@ -115,13 +130,20 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
     return EsitoImportazione::Completata;
 }
 
+EsecuzioneImportazione::FileArchivio& EsecuzioneImportazione::FileDi(Archivio archivio) {
+    return archivio == Archivio::Olmero ? m_fileOlmero : m_fileVaresko;
+}
+
 void EsecuzioneImportazione::ApriConnessione(Connessione& connessione, const wxString& percorso,
                                              Archivio archivio) {
     EseguiConLuogo([&] { return LuogoTabella(archivio, ""); },
                    [&] {
                        // Once attached, the engine keeps the file open whatever
                        // becomes of the name.
-                       const NomeLocaleArchivio nomeLocale(PercorsoFileUtf8(percorso));
+                       FileArchivio& file = FileDi(archivio);
+                       file.percorso = PercorsoFileUtf8(percorso);
+                       const NomeLocaleArchivio nomeLocale(file.percorso);
+                       file.nomeNelMotore = nomeLocale.Nome();
                        connessione = QVDB::CreateFirebirdDatabase(
                            "", nomeLocale.Nome(), m_impostazioni.DatabaseUser,
                            m_impostazioni.DatabasePassword, SetCaratteriConnessione);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -56,13 +57,24 @@ public:
     const std::vector<TabellaCopiata>& RigheCopiate() const { return m_righeCopiate; }
 
 private:
+    EsitoImportazione EseguiPassi(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
     void ApriConnessione(Connessione& connessione, const wxString& percorso, Archivio archivio);
     bool PreparaArchiviDestinazione();
+
+    // The file of an archive: the name the engine opened it by, the path the
+    // user gave (UTF-8).
+    struct FileArchivio {
+        std::string nomeNelMotore;
+        std::string percorso;
+    };
+    FileArchivio& FileDi(Archivio archivio);
 
     Connessione& m_dbOlmero;
     Connessione& m_dbVaresko;
     ImpostazioniImportazione m_impostazioni;
     std::vector<TabellaCopiata> m_righeCopiate;
+    FileArchivio m_fileOlmero;
+    FileArchivio m_fileVaresko;
 };
 
 }  // namespace QVImport
