@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "fbclient/ibpp.h"
 #include "import/luogo_errore.h"
 #include "qvdb/errors.h"
 
@@ -50,18 +51,18 @@ bool Tra(const Elenco& elenco, int32_t codice) {
     return std::find(std::begin(elenco), std::end(elenco), codice) != std::end(elenco);
 }
 
-bool HaCodice(const CDataErrorException& errore, std::initializer_list<int32_t> codici) {
-    const std::vector<int32_t>& presenti = errore.EngineCodes();
+bool HaCodice(const CodiciErrore& errore, std::initializer_list<int32_t> codici) {
+    const std::vector<int32_t>& presenti = errore.motore;
     return std::any_of(presenti.begin(), presenti.end(),
                        [&](int32_t codice) { return Tra(codici, codice); });
 }
 
-bool ErroreDiFile(const CDataErrorException& errore) {
+bool ErroreDiFile(const CodiciErrore& errore) {
     return HaCodice(errore, {isc_io_error});
 }
 
-GenereErrore GenereDiFile(const CDataErrorException& errore) {
-    const int32_t sistema = errore.SystemErrorCode();
+GenereErrore GenereDiFile(const CodiciErrore& errore) {
+    const int32_t sistema = errore.sistema;
     if (HaCodice(errore, {isc_already_opened}) ||
         (HaCodice(errore, {isc_io_open_err}) && Tra(FileCondiviso, sistema)))
         return GenereErrore::ArchivioInUso;
@@ -85,7 +86,7 @@ wxString ProdottoDi(const LuogoErrore& luogo) {
     return nome.empty() ? wxString(wxS("il programma")) : nome;
 }
 
-wxString CosaManca(const CDataErrorException& errore, const LuogoErrore& luogo) {
+wxString CosaManca(const CodiciErrore& errore, const LuogoErrore& luogo) {
     if (!luogo.colonna.empty())
         return wxS("la colonna ") + luogo.colonna + wxS(" della tabella ") + luogo.tabella;
     if (HaCodice(errore, {isc_gennotdef, isc_dyn_gen_not_found}))
@@ -93,8 +94,7 @@ wxString CosaManca(const CDataErrorException& errore, const LuogoErrore& luogo) 
     return wxS("la tabella ") + luogo.tabella;
 }
 
-wxString Paragrafo(GenereErrore genere, const CDataErrorException& errore,
-                   const LuogoErrore& luogo) {
+wxString Paragrafo(GenereErrore genere, const CodiciErrore& errore, const LuogoErrore& luogo) {
     const wxString archivio = wxS("L'") + ArchivioDi(luogo);
     switch (genere) {
         case GenereErrore::Altro:
@@ -140,23 +140,33 @@ wxString Paragrafo(GenereErrore genere, const CDataErrorException& errore,
     return wxString();
 }
 
-// The database error itself, and the place of an error of the run.
+// The codes of the database error itself, and the place of an error of the
+// run. A fetch passes the client interface's own exception unwrapped.
 struct ErroreConLuogo {
-    std::optional<CDataErrorException> dati;
+    std::optional<CodiciErrore> codici;
     LuogoErrore luogo;
 };
 
+std::optional<CodiciErrore> CodiciDi(const std::exception& errore) {
+    if (const auto* dati = dynamic_cast<const CDataErrorException*>(&errore))
+        return CodiciErrore{dati->EngineCodes(), dati->SystemErrorCode(), dati->GetClientFailure()};
+    if (const auto* motore = dynamic_cast<const IBPP::SQLException*>(&errore))
+        return CodiciErrore{motore->EngineCodes(), motore->SystemErrorCode(), ClientFailure::None};
+    if (dynamic_cast<const IBPP::ClientLibraryException*>(&errore) != nullptr)
+        return CodiciErrore{{}, 0, ClientFailure::LibraryUnavailable};
+    return std::nullopt;
+}
+
 ErroreConLuogo Scomponi(const std::exception& errore) {
     ErroreConLuogo scomposto;
-    if (const auto* dati = dynamic_cast<const CDataErrorException*>(&errore))
-        scomposto.dati = *dati;
+    scomposto.codici = CodiciDi(errore);
     const auto* importazione = dynamic_cast<const QVImport::CImportazioneException*>(&errore);
     if (importazione == nullptr) return scomposto;
     scomposto.luogo = importazione->Luogo();
     try {
         importazione->rethrow_nested();
-    } catch (const CDataErrorException& dati) {
-        scomposto.dati = dati;
+    } catch (const std::exception& causa) {
+        scomposto.codici = CodiciDi(causa);
     } catch (...) {
     }
     return scomposto;
@@ -164,8 +174,8 @@ ErroreConLuogo Scomponi(const std::exception& errore) {
 
 }  // namespace
 
-GenereErrore GenereDi(const CDataErrorException& errore, const LuogoErrore& luogo) {
-    switch (errore.GetClientFailure()) {
+GenereErrore GenereDi(const CodiciErrore& errore, const LuogoErrore& luogo) {
+    switch (errore.cliente) {
         case ClientFailure::LibraryUnavailable:
             return GenereErrore::LibreriaNonCaricata;
         case ClientFailure::MissingColumn:
@@ -192,6 +202,7 @@ GenereErrore GenereDi(const CDataErrorException& errore, const LuogoErrore& luog
 
 wxString SpiegazioneErrore(const std::exception& errore) {
     const ErroreConLuogo scomposto = Scomponi(errore);
-    if (!scomposto.dati) return wxString();
-    return Paragrafo(GenereDi(*scomposto.dati, scomposto.luogo), *scomposto.dati, scomposto.luogo);
+    if (!scomposto.codici) return wxString();
+    return Paragrafo(GenereDi(*scomposto.codici, scomposto.luogo), *scomposto.codici,
+                     scomposto.luogo);
 }

@@ -48,7 +48,7 @@ using importtest::Schemas;
 using importtest::SourceFile;
 
 enum class Archivio { Olmero, Varesko };
-enum class Danno { Nessuno, Vuoto, Troncato, NonUnDatabase };
+enum class Danno { Nessuno, Vuoto, Troncato, NonUnDatabase, PagineAzzerate };
 enum class Atteso { Importazione, FinestraErrore };
 
 using Sostituzione = importtest::Replacement;
@@ -88,8 +88,23 @@ const char* const CondizioneValida =
     "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, FINE_MESE_2, FINE_MESE_3, "
     "FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (1, 'Rimessa diretta', 'F', 'F', 'F', 'F', 'F');\n";
 
+// The paragraphs that open the error window's description (every other test
+// of the user's words relies on the first one's exact wording).
+std::string ParagrafoInUso(const std::string& prodotto) {
+    return "L'archivio di " + prodotto + " è aperto in un altro programma: chiudere " + prodotto +
+           " (e ogni altro programma che lo usa) e ripetere l'importazione.\n\n";
+}
+
+std::string ParagrafoDanneggiato(const std::string& prodotto) {
+    return "L'archivio di " + prodotto +
+           " è danneggiato: l'importazione si è fermata e non ha scritto nulla. Prima di "
+           "ripetere l'importazione l'archivio va riparato o ripristinato da una copia di "
+           "sicurezza.\n\n";
+}
+
 // A case on a sound pair of archives, one of which is then damaged or held
-// open by another process.
+// open by another process: the description opens with the paragraph that
+// tells the user what to do.
 Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool tenutoAperto) {
     Caso caso;
     caso.nome = nome;
@@ -97,7 +112,9 @@ Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool 
     caso.archivio = archivio;
     caso.danno = danno;
     caso.tenutoAperto = tenutoAperto;
-    caso.luogo = archivio == Archivio::Olmero ? "Archivio: Olmero" : "Archivio: Varesko";
+    const std::string prodotto = archivio == Archivio::Olmero ? "Olmero" : "Varesko";
+    caso.luogo = "Archivio: " + prodotto;
+    caso.messaggio = tenutoAperto ? ParagrafoInUso(prodotto) : ParagrafoDanneggiato(prodotto);
     return caso;
 }
 
@@ -107,6 +124,14 @@ Caso Danneggiato(const std::string& nome, Archivio archivio, Danno danno) {
 
 Caso TenutoAperto(const std::string& nome, Archivio archivio) {
     return SuUnArchivio(nome, archivio, Danno::Nessuno, true);
+}
+
+// Pages of Olmero's largest table zeroed: the run stops where it reads them.
+Caso PagineAzzerate() {
+    Caso caso = Danneggiato("OlmeroConPagineAzzerate", Archivio::Olmero, Danno::PagineAzzerate);
+    caso.righeOlmero = "";
+    caso.luogo = "Archivio: Olmero\nTabella: GIORNALE_MAGAZZINO";
+    return caso;
 }
 
 Caso Importato(const std::string& nome, const std::string& righeOlmero,
@@ -152,6 +177,7 @@ std::vector<Caso> TuttiICasi() {
         Danneggiato("VareskoVuoto", Archivio::Varesko, Danno::Vuoto),
         Danneggiato("VareskoTroncato", Archivio::Varesko, Danno::Troncato),
         Danneggiato("VareskoNonUnDatabase", Archivio::Varesko, Danno::NonUnDatabase),
+        PagineAzzerate(),
         // Archives that another program has open.
         TenutoAperto("VareskoApertoDaUnAltroProgramma", Archivio::Varesko),
         TenutoAperto("OlmeroApertoDaUnAltroProgramma", Archivio::Olmero),
@@ -267,6 +293,14 @@ void Danneggia(const std::string& percorso, Danno danno) {
             std::ofstream(percorso, std::ios::binary | std::ios::trunc)
                 << "Questo file non e' un archivio: solo testo.\n";
             return;
+        case Danno::PagineAzzerate: {  // Olmero, filled first
+            campione::Quantita quantita = campione::Quantita::Piccola();
+            quantita.movimenti = 5000;
+            campione::RiempiOlmero(percorso, quantita, testsupport::TestUser,
+                                   testsupport::TestPassword);
+            AzzeraPagineDellaTabellaPiuGrande(percorso);
+            return;
+        }
     }
 }
 

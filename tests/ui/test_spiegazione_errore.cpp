@@ -189,8 +189,8 @@ std::vector<CasoErrore> CasiErrore() {
 
 // An error with the place the run adds to it, made as the run makes it: in
 // the handler of the error, which becomes the nested one.
-QVImport::CImportazioneException NelLuogo(const CDataErrorException& errore,
-                                          const LuogoErrore& luogo) {
+template <typename Errore>
+QVImport::CImportazioneException NelLuogo(const Errore& errore, const LuogoErrore& luogo) {
     try {
         throw errore;
     } catch (const std::exception& causa) {
@@ -198,24 +198,29 @@ QVImport::CImportazioneException NelLuogo(const CDataErrorException& errore,
     }
 }
 
-// An engine error as the client interface reports it, in its place; the
-// message names nothing that the paragraph uses.
-QVImport::CImportazioneException ErroreDelMotore(const CasoErrore& caso) {
-    const IBPP::SQLException motore("Database::Connect", TestoMotore, caso.codici.front(), -902,
-                                    caso.codici, caso.codiceSistema);
-    return NelLuogo(CDataErrorException(motore), caso.luogo);
+// An engine error as the client interface reports it; the message names
+// nothing that the paragraph uses.
+IBPP::SQLException ErroreDelMotore(const CasoErrore& caso) {
+    return IBPP::SQLException("Database::Connect", TestoMotore, caso.codici.front(), -902,
+                              caso.codici, caso.codiceSistema);
 }
 
 wxString Attesa(const std::string& paragrafo, const wxString& tecnica) {
     return paragrafo.empty() ? tecnica : wxString::FromUTF8(paragrafo) + "\n\n" + tecnica;
 }
 
+// In its place, as the database layer wraps it, and unwrapped, as a fetch
+// passes it on.
 TEST(SpiegazioneErrore, EachKindOfEngineErrorGetsItsParagraphBeforeTheTechnicalDescription) {
     for (const CasoErrore& caso : CasiErrore()) {
         SCOPED_TRACE(caso.nome);
-        const wxString tecnica = wxString(TestoMotore) + "\n\nORIGIN: Database::Connect\n\n" +
-                                 QVImport::DescriviLuogo(caso.luogo);
-        EXPECT_EQ(Attesa(caso.paragrafo, tecnica), DescrizioneErrore(ErroreDelMotore(caso)));
+        const wxString luogo = QVImport::DescriviLuogo(caso.luogo);
+        EXPECT_EQ(
+            Attesa(caso.paragrafo,
+                   wxString(TestoMotore) + "\n\nORIGIN: Database::Connect\n\n" + luogo),
+            DescrizioneErrore(NelLuogo(CDataErrorException(ErroreDelMotore(caso)), caso.luogo)));
+        EXPECT_EQ(Attesa(caso.paragrafo, wxString(TestoMotore) + "\n\n" + luogo),
+                  DescrizioneErrore(NelLuogo(ErroreDelMotore(caso), caso.luogo)));
     }
 }
 

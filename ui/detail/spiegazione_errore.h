@@ -6,9 +6,11 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <exception>
+#include <vector>
 
-class CDataErrorException;
+#include "qvdb/errors.h"
 
 namespace QVImport {
 struct LuogoErrore;
@@ -26,9 +28,18 @@ enum class GenereErrore {
     FileNonScrivibile,
 };
 
+// What the database layer and the client interface tell of an error, as
+// CDataErrorException and IBPP::SQLException carry it: the engine's codes,
+// the operating system's error number, the program's own kind.
+struct CodiciErrore {
+    std::vector<int32_t> motore;
+    int32_t sistema = 0;
+    ClientFailure cliente = ClientFailure::None;
+};
+
 // The kind of a database error; luogo says where it happened (a permission
 // refused while an archive is opened concerns its file).
-GenereErrore GenereDi(const CDataErrorException& errore, const QVImport::LuogoErrore& luogo);
+GenereErrore GenereDi(const CodiciErrore& codici, const QVImport::LuogoErrore& luogo);
 
 // The paragraph for an error, as the reporters receive it (an error of the
 // import run carries the archive and the place); empty when the error is of
