@@ -9,7 +9,10 @@
 // ends, and keys typed while the run keeps the window from responding answer
 // nothing.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -407,19 +410,46 @@ TEST_P(Guasti, EndWithAClearMessageAndLoseNothing) {
 INSTANTIATE_TEST_SUITE_P(Casi, Guasti, testing::ValuesIn(TuttiICasi()),
                          [](const testing::TestParamInfo<Caso>& info) { return info.param.nome; });
 
+// Signals ignored in this process while it starts the program, which
+// inherits them ignored, as from nohup, `trap '' TERM INT` or a session
+// manager. (Only around the start: the engine, once loaded in this process,
+// installs its handlers over ignored signals, and those the program would
+// inherit as not ignored.)
+class SegnaliIgnoratiAllAvvio {
+public:
+    SegnaliIgnoratiAllAvvio() {
+        struct sigaction ignora {};
+        ignora.sa_handler = SIG_IGN;
+        sigaction(SIGTERM, &ignora, &termPrima);
+        sigaction(SIGINT, &ignora, &intPrima);
+    }
+    ~SegnaliIgnoratiAllAvvio() {
+        sigaction(SIGTERM, &termPrima, nullptr);
+        sigaction(SIGINT, &intPrima, nullptr);
+    }
+    SegnaliIgnoratiAllAvvio(const SegnaliIgnoratiAllAvvio&) = delete;
+    SegnaliIgnoratiAllAvvio& operator=(const SegnaliIgnoratiAllAvvio&) = delete;
+
+private:
+    struct sigaction termPrima {};
+    struct sigaction intPrima {};
+};
+
 // A long import under way in the real program: a source with many journal
 // rows, "Procedi" pressed. The run has clearly started once the destination
 // file grows: the engine writes the new rows' pages while the transaction is
 // still open.
 class ImportazioneLunga {
 public:
-    ImportazioneLunga() : archivi("") {
+    explicit ImportazioneLunga(bool segnaliIgnorati = false) : archivi("") {
         campione::Quantita quantita = campione::Quantita::Piccola();
         quantita.movimenti = 20000;
         campione::RiempiOlmero(archivi.OlmeroPath(), quantita, testsupport::TestUser,
                                testsupport::TestPassword);
         olmero = Fotografa(archivi.OlmeroPath(), true);
         varesko = Fotografa(archivi.VareskoPath(), true);
+        std::optional<SegnaliIgnoratiAllAvvio> ignorati;
+        if (segnaliIgnorati) ignorati.emplace();
         programma = Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder());
         utente = std::make_unique<Utente>(finestre, *programma);
     }
@@ -524,6 +554,70 @@ INSTANTIATE_TEST_SUITE_P(Segnali, FineSuSegnale,
                          [](const testing::TestParamInfo<Segnale>& info) {
                              return std::string(info.param.nome);
                          });
+
+// Left ignored, they neither end the program nor reach the engine, which
+// would close the archives under the run: sent in the middle of an import,
+// they change nothing, and the import completes.
+TEST(FineSuSegnale, ASignalIgnoredAtTheStartStaysIgnored) {
+    ImportazioneLunga importazione(true);
+    ASSERT_TRUE(importazione.Avvia());
+    Programma& programma = *importazione.programma;
+    kill(programma.Pid(), SIGTERM);
+    kill(programma.Pid(), SIGINT);
+
+    const Finestra esito = importazione.utente->AttendiFinestra(AttesaImportazione);
+    ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << importazione.utente->Racconta(esito);
+    ASSERT_TRUE(importazione.utente->Conferma(esito.id));
+    EXPECT_EQ(UscitaNormale, programma.AttendiUscita());
+    EXPECT_EQ("", Differences(
+                      ExpectedDestination(*importazione.olmero.righe, *importazione.varesko.righe),
+                      ReadArchive(importazione.archivi.VareskoPath())));
+}
+
+// The folders that a folder holds whose names begin with the given text.
+std::vector<std::string> CartelleCheIniziano(const std::string& cartella,
+                                             const std::string& inizio) {
+    std::vector<std::string> trovate;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        if (voce.path().filename().string().rfind(inizio, 0) == 0)
+            trovate.push_back(voce.path().string());
+    return trovate;
+}
+
+// An archive in a folder whose path holds ':' is opened by a second name, a
+// hard link in a hidden folder beside the user's folders. SIGTERM while the
+// archive is being opened, the moment that folder appears, leaves neither
+// behind.
+TEST(FineSuSegnale, ASignalWhileAnArchiveIsOpenedBySecondNameLeavesNothingBehind) {
+    namespace fs = std::filesystem;
+    const ArchivePair archivi(Casi());
+    // Made under a name without ':', which the engine's tools need as well.
+    const fs::path cartella = fs::path(archivi.OlmeroFolder()).parent_path();
+    const fs::path conDuePunti = cartella.parent_path() / "backup 2023-10-01 10:30";
+    fs::rename(cartella, conDuePunti);
+    const std::string accanto = conDuePunti.parent_path().string();
+    const std::string secondoNome = ".importazione-";
+    FinestreX finestre;
+    const auto programma = Installazione().Avvia((conDuePunti / "Olmero").string(),
+                                                 (conDuePunti / "Varesko").string());
+    Utente utente(finestre, *programma);
+    ASSERT_TRUE(utente.AttendiDialogo());
+
+    const int osservatore = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(osservatore, 0);
+    ASSERT_GE(inotify_add_watch(osservatore, accanto.c_str(), IN_CREATE), 0);
+    ASSERT_TRUE(utente.PremiProcedi());
+    pollfd attesa{osservatore, POLLIN, 0};
+    const bool creata = poll(&attesa, 1, 60000) == 1;
+    if (creata) kill(programma->Pid(), SIGTERM);
+    close(osservatore);
+    ASSERT_TRUE(creata) << "no second name was made beside " << accanto;
+
+    programma->AttendiUscita(std::chrono::seconds(20));
+    EXPECT_EQ(-1, programma->Uscita()) << "not ended by the signal";
+    EXPECT_EQ(std::vector<std::string>{}, CartelleCheIniziano(accanto, secondoNome));
+    fs::rename(conDuePunti, cartella);
+}
 
 // Keys pressed while the window does not respond (Return and Space, which
 // answer a message box) are not handed to the message that ends the run: it
