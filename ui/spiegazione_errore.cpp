@@ -13,7 +13,6 @@
 
 namespace {
 
-using QVImport::Archivio;
 using QVImport::LuogoErrore;
 
 // The engine's codes (iberror.h), by their symbolic names.
@@ -57,10 +56,7 @@ bool HaCodice(const CodiciErrore& errore, std::initializer_list<int32_t> codici)
                        [&](int32_t codice) { return Tra(codici, codice); });
 }
 
-bool ErroreDiFile(const CodiciErrore& errore) {
-    return HaCodice(errore, {isc_io_error});
-}
-
+// An input/output error on the archive's file, by what the system answered.
 GenereErrore GenereDiFile(const CodiciErrore& errore) {
     const int32_t sistema = errore.sistema;
     if (HaCodice(errore, {isc_already_opened}) ||
@@ -91,6 +87,8 @@ wxString CosaManca(const CodiciErrore& errore, const LuogoErrore& luogo) {
         return wxS("la colonna ") + luogo.colonna + wxS(" della tabella ") + luogo.tabella;
     if (HaCodice(errore, {isc_gennotdef, isc_dyn_gen_not_found}))
         return wxS("il generatore che numera la tabella ") + luogo.tabella;
+    if (HaCodice(errore, {isc_dsql_field_err}))
+        return wxS("una colonna della tabella ") + luogo.tabella;
     return wxS("la tabella ") + luogo.tabella;
 }
 
@@ -196,7 +194,7 @@ GenereErrore GenereDi(const CodiciErrore& errore, const LuogoErrore& luogo) {
     // the file's.
     if (HaCodice(errore, {isc_no_priv}) && luogo.tabella.empty())
         return GenereErrore::FileNonScrivibile;
-    if (ErroreDiFile(errore)) return GenereDiFile(errore);
+    if (HaCodice(errore, {isc_io_error})) return GenereDiFile(errore);
     return GenereErrore::Altro;
 }
 

@@ -127,6 +127,12 @@ std::vector<CasoErrore> CasiErrore() {
          Colonna(Archivio::Varesko, "MAGAZZINO", "COLLOCAZIONE"),
          "L'archivio di Varesko" + VersioneSconosciuta +
              "la colonna COLLOCAZIONE della tabella MAGAZZINO" + OccorreAltraVersione},
+        {"ColonnaSconosciutaInUnaTabella",
+         {isc_dsql_error, isc_dsql_field_err, isc_random},
+         0,
+         QVImport::LuogoTabella(Archivio::Varesko, "MAGAZZINO"),
+         "L'archivio di Varesko" + VersioneSconosciuta + "una colonna della tabella MAGAZZINO" +
+             OccorreAltraVersione},
         {"GeneratoreMancante",
          {isc_no_meta_update, isc_dsql_alter_sequence_failed, isc_dyn_gen_not_found},
          0,
