@@ -171,6 +171,52 @@ TEST_F(LibreriaFinta, BesideTheProgramIsLoaded) {
               CaricaDa(programma, radice.Path()));
 }
 
+// The Firebird installation's folder as Windows registers it, for this test
+// only: in the registry view of the other bitness, which is read after the
+// program's own.
+class FirebirdRegistrato {
+public:
+    explicit FirebirdRegistrato(const std::filesystem::path& cartella) {
+        HKEY chiave = nullptr;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, Istanze, 0, nullptr, 0,
+                            KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr, &chiave,
+                            nullptr) != ERROR_SUCCESS)
+            return;
+        const std::wstring valore = cartella.wstring();
+        scritto = RegSetValueExW(chiave, L"DefaultInstance", 0, REG_SZ,
+                                 reinterpret_cast<const BYTE*>(valore.c_str()),
+                                 static_cast<DWORD>((valore.size() + 1) * sizeof(wchar_t))) ==
+                  ERROR_SUCCESS;
+        RegCloseKey(chiave);
+    }
+    ~FirebirdRegistrato() {
+        HKEY chiave = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Istanze, 0, KEY_SET_VALUE | KEY_WOW64_32KEY,
+                          &chiave) != ERROR_SUCCESS)
+            return;
+        RegDeleteValueW(chiave, L"DefaultInstance");
+        RegCloseKey(chiave);
+    }
+    FirebirdRegistrato(const FirebirdRegistrato&) = delete;
+    FirebirdRegistrato& operator=(const FirebirdRegistrato&) = delete;
+
+    bool scritto = false;
+
+private:
+    static constexpr const wchar_t* Istanze =
+        L"SOFTWARE\\Firebird Project\\Firebird Server\\Instances";
+};
+
+TEST_F(LibreriaFinta, InTheRegisteredFirebirdFolderIsLoaded) {
+    const std::filesystem::path programma = Programma("programma");
+    const std::filesystem::path installata = Finta("Firebird_3_0");
+    const FirebirdRegistrato registrato(installata.parent_path());
+    ASSERT_TRUE(registrato.scritto);
+    EXPECT_EQ(
+        "The Firebird client library " + installata.string() + " has no function fb_interpret",
+        CaricaDa(programma, radice.Path()));
+}
+
 #endif
 
 }  // namespace
