@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "fbclient/detail/library_locations.h"
 #include "fbclient/ibpp.h"
 
 #ifdef _WIN32
@@ -20,8 +22,20 @@ namespace {
 
 using LibraryHandle = HMODULE;
 
-LibraryHandle OpenLibrary(const char* library) {
-    return LoadLibraryA(library);
+std::wstring Wide(const std::string& utf8) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring converted(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &converted[0],
+                        size);
+    return converted;
+}
+
+// By its full path; the libraries it needs in turn are looked up in its own
+// folder, the program's and the system's, never in the working directory.
+LibraryHandle OpenLibrary(const std::string& location) {
+    return LoadLibraryExW(Wide(location).c_str(), nullptr,
+                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
 }
 
 void* FindFunction(LibraryHandle handle, const char* name) {
@@ -49,10 +63,10 @@ std::string LastError() {
 
 using LibraryHandle = void*;
 
-LibraryHandle OpenLibrary(const char* library) {
+LibraryHandle OpenLibrary(const std::string& location) {
     // Global, as a library linked at build time would be: the engine's own
     // plugins find the client's symbols.
-    return dlopen(library, RTLD_NOW | RTLD_GLOBAL);
+    return dlopen(location.c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
 void* FindFunction(LibraryHandle handle, const char* name) {
@@ -71,8 +85,8 @@ void Resolve(LibraryHandle handle, Pointer& slot, const char* name, const std::s
              const char* origin) {
     void* address = FindFunction(handle, name);
     if (address == nullptr)
-        throw LogicException(origin,
-                             "The Firebird client library " + library + " has no function " + name);
+        throw ClientLibraryException(
+            origin, "The Firebird client library " + library + " has no function " + name);
     slot = reinterpret_cast<Pointer>(address);
 }
 
@@ -88,16 +102,27 @@ const char* LibraryName() {
 
 // The library stays loaded until the process ends: the engine it brings in
 // keeps threads and exit handlers of its own, which must not lose their code.
+// The first place that loads it is the one used, whatever it holds.
 FunctionTable LoadFunctions(const char* library, const char* origin) {
-    const LibraryHandle handle = OpenLibrary(library);
-    if (handle == nullptr)
-        throw LogicException(origin, std::string("The Firebird client library ") + library +
-                                         " could not be loaded (" + LastError() + ")");
-    FunctionTable functions;
-#define QV_FBCLIENT_RESOLVE(name) Resolve(handle, functions.name, #name, library, origin);
-    QV_FBCLIENT_FUNCTIONS(QV_FBCLIENT_RESOLVE)
+    std::string attempts;
+    for (const std::string& location : LibraryLocations(library)) {
+        const LibraryHandle handle = OpenLibrary(location);
+        if (handle == nullptr) {
+            const std::string error = LastError();
+            if (!attempts.empty()) attempts += "; ";
+            // A file name alone: the system's text names it already.
+            if (location != library) attempts += location + ": ";
+            attempts += error;
+            continue;
+        }
+        FunctionTable functions;
+#define QV_FBCLIENT_RESOLVE(name) Resolve(handle, functions.name, #name, location, origin);
+        QV_FBCLIENT_FUNCTIONS(QV_FBCLIENT_RESOLVE)
 #undef QV_FBCLIENT_RESOLVE
-    return functions;
+        return functions;
+    }
+    throw ClientLibraryException(origin, std::string("The Firebird client library ") + library +
+                                             " could not be loaded (" + attempts + ")");
 }
 
 const FunctionTable& LoadedFunctions(const char* origin) {

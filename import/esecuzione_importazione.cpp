@@ -107,7 +107,18 @@ EsitoImportazione EsecuzioneImportazione::Esegui(const wxString& percorsoOlmero,
     } catch (const ImportazioneInterrotta&) {
         Annulla();
         return EsitoImportazione::Interrotta;
+    } catch (CImportazioneException& errore) {
+        NominaIlPercorsoDellUtente(errore);
+        throw;
     }
+}
+
+// An error about an archive names its file by the user's path.
+void EsecuzioneImportazione::NominaIlPercorsoDellUtente(CImportazioneException& errore) {
+    const Archivio archivio = errore.Luogo().archivio;
+    if (archivio == Archivio::Sconosciuto) return;
+    const FileArchivio& file = FileDi(archivio);
+    errore.NominaFileArchivio(file.nomeNelMotore, file.percorso);
 }
 
 EsitoImportazione EsecuzioneImportazione::EseguiFasi(const wxString& percorsoOlmero,
@@ -144,13 +155,20 @@ EsitoImportazione EsecuzioneImportazione::EseguiFasi(const wxString& percorsoOlm
     return EsitoImportazione::Completata;
 }
 
+EsecuzioneImportazione::FileArchivio& EsecuzioneImportazione::FileDi(Archivio archivio) {
+    return archivio == Archivio::Olmero ? m_fileOlmero : m_fileVaresko;
+}
+
 void EsecuzioneImportazione::ApriConnessione(Connessione& connessione, const wxString& percorso,
                                              Archivio archivio) {
     EseguiConLuogo([&] { return LuogoTabella(archivio, ""); },
                    [&] {
                        // Once attached, the engine keeps the file open whatever
                        // becomes of the name.
-                       const NomeLocaleArchivio nomeLocale(PercorsoFileUtf8(percorso));
+                       FileArchivio& file = FileDi(archivio);
+                       file.percorso = PercorsoFileUtf8(percorso);
+                       const NomeLocaleArchivio nomeLocale(file.percorso);
+                       file.nomeNelMotore = nomeLocale.Nome();
                        connessione = QVDB::CreateFirebirdDatabase(
                            "", nomeLocale.Nome(), m_impostazioni.DatabaseUser,
                            m_impostazioni.DatabasePassword, SetCaratteriConnessione);

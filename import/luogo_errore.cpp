@@ -26,6 +26,19 @@ void CImportazioneException::AggiungiContesto(const LuogoErrore& esterno) {
     }
 }
 
+void CImportazioneException::NominaFileArchivio(const std::string& nomeNelMotore,
+                                                const std::string& percorso) {
+    m_nomeNelMotore = nomeNelMotore;
+    m_percorso = percorso;
+}
+
+wxString CImportazioneException::ConPercorsoDellUtente(const wxString& testo) const {
+    wxString conPercorso = testo;
+    if (!m_nomeNelMotore.empty() && m_nomeNelMotore != m_percorso)
+        conPercorso.Replace(wxString::FromUTF8(m_nomeNelMotore), wxString::FromUTF8(m_percorso));
+    return conPercorso;
+}
+
 wxString NomeArchivio(Archivio archivio) {
     switch (archivio) {
         case Archivio::Sconosciuto:

@@ -1,9 +1,14 @@
 #include "import/detail/nome_locale_archivio.h"
 
+#include "import/secondo_nome_in_sospeso.h"
+
 #ifndef _WIN32
+#include <limits.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -19,9 +24,25 @@ NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso) : m_nome(per
 
 NomeLocaleArchivio::~NomeLocaleArchivio() = default;
 
+void RimuoviSecondoNomeInSospeso() noexcept {}
+
 #else
 
 namespace {
+
+// The second name of the moment, where a signal handler can read it: fixed
+// buffers, noted before the link is made and before the flag says they hold
+// a name. The run opens one archive at a time, so one is enough.
+std::atomic<bool> secondoNomeAnnotato{false};
+char cartellaInSospeso[PATH_MAX];
+char secondoNomeInSospeso[PATH_MAX];
+static_assert(std::atomic<bool>::is_always_lock_free, "read by a signal handler");
+
+bool Annota(char (&destinazione)[PATH_MAX], const std::string& testo) {
+    if (testo.size() >= PATH_MAX) return false;
+    std::memcpy(destinazione, testo.c_str(), testo.size() + 1);
+    return true;
+}
 
 // The full path with links resolved, as the engine itself resolves it; a
 // relative path is taken from the working directory, as the file test took
@@ -60,13 +81,11 @@ NomeLocaleArchivio::NomeLocaleArchivio(const std::string& percorso)
 }
 
 NomeLocaleArchivio::~NomeLocaleArchivio() {
-    if (m_cartellaCollegamento.empty()) return;
-    unlink(m_nome.c_str());
-    rmdir(m_cartellaCollegamento.c_str());
+    if (!m_cartellaCollegamento.empty()) RimuoviSecondoNomeInSospeso();
 }
 
 // False when the folder takes no new folder or the second name (not
-// writable, another file system).
+// writable, another file system, a path too long to note).
 bool NomeLocaleArchivio::CollegaIn(const std::string& cartella) {
     const std::string modello = cartella + "/.importazione-XXXXXX";
     std::vector<char> nuova(modello.begin(), modello.end());
@@ -74,13 +93,28 @@ bool NomeLocaleArchivio::CollegaIn(const std::string& cartella) {
     if (mkdtemp(nuova.data()) == nullptr) return false;
     const std::string secondoNome =
         std::string(nuova.data()) + "/" + SenzaDuePunti(m_nome.substr(m_nome.rfind('/') + 1));
-    if (link(m_nome.c_str(), secondoNome.c_str()) != 0) {
+    if (!Annota(cartellaInSospeso, nuova.data()) || !Annota(secondoNomeInSospeso, secondoNome)) {
         rmdir(nuova.data());
+        return false;
+    }
+    secondoNomeAnnotato = true;
+    if (link(m_nome.c_str(), secondoNome.c_str()) != 0) {
+        RimuoviSecondoNomeInSospeso();
         return false;
     }
     m_cartellaCollegamento = nuova.data();
     m_nome = secondoNome;
     return true;
+}
+
+// The flag goes down only once both are gone: a signal in between removes
+// what is left, and a removal that finds nothing does no harm (the link may
+// not be made yet).
+void RimuoviSecondoNomeInSospeso() noexcept {
+    if (!secondoNomeAnnotato) return;
+    unlink(secondoNomeInSospeso);
+    rmdir(cartellaInSospeso);
+    secondoNomeAnnotato = false;
 }
 
 #endif

@@ -10,16 +10,28 @@ std::string ComposeText(const IBPP::Exception& error, const std::string& additio
     return text;
 }
 
+// A client library that cannot be loaded says so by its own exception type,
+// wherever it is wrapped.
+ClientFailure FailureOf(const IBPP::Exception& error, ClientFailure given) {
+    if (dynamic_cast<const IBPP::ClientLibraryException*>(&error) != nullptr)
+        return ClientFailure::LibraryUnavailable;
+    return given;
+}
+
 }  // namespace
 
 CDataErrorException::CDataErrorException(const IBPP::Exception& error,
-                                         const std::string& additionalInfo)
-    : std::runtime_error(ComposeText(error, additionalInfo)), errorType(detGeneric) {}
+                                         const std::string& additionalInfo, ClientFailure failure)
+    : std::runtime_error(ComposeText(error, additionalInfo)),
+      errorType(detGeneric),
+      clientFailure(FailureOf(error, failure)) {}
 
 CDataErrorException::CDataErrorException(const IBPP::SQLException& error)
     : std::runtime_error(ComposeText(error, std::string())),
       errorType(CategoryOf(error.EngineCode())),
-      engineCode(error.EngineCode()) {}
+      engineCode(error.EngineCode()),
+      engineCodes(error.EngineCodes()),
+      systemErrorCode(error.SystemErrorCode()) {}
 
 DataErrorType CDataErrorException::CategoryOf(int32_t engineCode) noexcept {
     switch (engineCode) {

@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 
 #include "import/esecuzione_importazione.h"
+#include "ui/detail/cartella_di_rete.h"
 #include "ui/detail/crea_dialogo.h"
 #include "ui/detail/dlg_avanzamento_importazione.h"
 #include "ui/detail/leggi_cartella_archivi.h"
@@ -194,6 +195,10 @@ void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
             "E' necessario specificare la cartella contenente gli archivi di Olmero");
         return;
     }
+    if (CartellaDiRete(cartellaOlmero)) {
+        MostraMessaggioErrore(MessaggioCartellaDiRete("Olmero"));
+        return;
+    }
     const wxString percorsoOlmero = PercorsoArchivio(cartellaOlmero, "Olmero.fdb");
     if (!wxFileExists(percorsoOlmero)) {
         MostraMessaggioErrore("Archivi di Olmero non trovati nella cartella specificata");
@@ -204,6 +209,10 @@ void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
     if (cartellaVaresko.empty()) {
         MostraMessaggioErrore(
             "E' necessario specificare la cartella contenente gli archivi di Varesko");
+        return;
+    }
+    if (CartellaDiRete(cartellaVaresko)) {
+        MostraMessaggioErrore(MessaggioCartellaDiRete("Varesko"));
         return;
     }
     const wxString percorsoVaresko = PercorsoArchivio(cartellaVaresko, "Varesko.fdb");

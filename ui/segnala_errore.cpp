@@ -7,6 +7,7 @@
 #include "import/rifiuti_righe.h"
 #include "qvdb/errors.h"
 #include "ui/detail/dlg_mostra_errore.h"
+#include "ui/detail/spiegazione_errore.h"
 #include "ui/detail/testo_eccezione.h"
 #include "ui/testo_tradotto.h"
 
@@ -26,20 +27,23 @@ wxString DescrizioneErroreDati(const CDataErrorException& errore) {
     return testo + TestoEccezione(errore.what());
 }
 
-// The error the place was added to, described as itself.
+wxString DescrizioneTecnica(const std::exception& errore);
+
+// The error the place was added to, described as itself, naming the
+// archive's file by the user's path.
 wxString DescrizioneCausa(const QVImport::CImportazioneException& errore) {
     try {
         errore.rethrow_nested();
     } catch (const std::exception& causa) {
-        return DescrizioneErrore(causa);
+        return errore.ConPercorsoDellUtente(DescrizioneTecnica(causa));
     } catch (...) {
     }
-    return TestoEccezione(errore.what());
+    return errore.ConPercorsoDellUtente(TestoEccezione(errore.what()));
 }
 
-}  // namespace
-
-wxString DescrizioneErrore(const std::exception& errore) {
+// The error's own text for whoever supports the user, with the place where
+// it happened.
+wxString DescrizioneTecnica(const std::exception& errore) {
     if (const auto* importazione = dynamic_cast<const QVImport::CImportazioneException*>(&errore)) {
         const wxString luogo = QVImport::DescriviLuogo(importazione->Luogo());
         const wxString causa = DescrizioneCausa(*importazione);
@@ -50,8 +54,16 @@ wxString DescrizioneErrore(const std::exception& errore) {
     return TestoEccezione(errore.what());
 }
 
+}  // namespace
+
+wxString DescrizioneErrore(const std::exception& errore) {
+    const wxString spiegazione = SpiegazioneErrore(errore);
+    const wxString tecnica = DescrizioneTecnica(errore);
+    return spiegazione.empty() ? tecnica : spiegazione + "\n\n" + tecnica;
+}
+
 void SegnalaErroreDati(const CDataErrorException& errore) {
-    MostraFinestraErrore(DescrizioneErroreDati(errore));
+    MostraFinestraErrore(DescrizioneErrore(errore));
 }
 
 void SegnalaEccezioneStd(const std::exception& errore) {

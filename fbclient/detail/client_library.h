@@ -1,7 +1,8 @@
 // Firebird's client library, loaded when it is first needed (the first
-// connection): fbclient.dll on Windows, libfbclient.so.2 elsewhere. A machine
-// without it still runs the program; a connection then fails with a
-// LogicException that names the library.
+// connection): fbclient.dll on Windows, libfbclient.so.2 elsewhere, from the
+// places of library_locations.h. A machine without it still runs the
+// program; a connection then fails with a ClientLibraryException that names
+// the library and the places tried.
 //
 // Within namespace IBPP each function of client_functions.h is an object of
 // the same name that converts to the address resolved in the loaded library,
@@ -27,9 +28,10 @@ struct FunctionTable {
 // The file name of the library on this platform.
 const char* LibraryName();
 
-// Loads the library named and resolves every function of the table in it.
-// LogicException (origin as given) when the library cannot be loaded or
-// lacks a function; the message names the library (and the function).
+// Loads the library named, from the first of its locations that loads it, and
+// resolves every function of the table in it. ClientLibraryException (origin
+// as given) when no location loads it, naming each with its error, or when
+// the library loaded lacks a function, naming its location and the function.
 FunctionTable LoadFunctions(const char* library, const char* origin);
 
 // The table of LibraryName(), loaded by the first call; a call after a

@@ -9,7 +9,8 @@
 // its path nor through a symbolic link. It opens by a second name of the same
 // file: a hard link, made in a new private folder higher up on the same file
 // system whose path holds no ':', for the moment of the attachment only (the
-// engine keeps the file open once attached).
+// engine keeps the file open once attached). A closing signal that ends the
+// program in that moment removes it as well (secondo_nome_in_sospeso.h).
 #pragma once
 
 #include <string>

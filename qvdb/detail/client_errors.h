@@ -39,7 +39,8 @@ auto WrapColumnLookup(Action&& action, const std::string& columnName) -> decltyp
     try {
         return std::forward<Action>(action)();
     } catch (const IBPP::LogicException& error) {
-        throw CDataErrorException(error, "column name: " + columnName);
+        throw CDataErrorException(error, "column name: " + columnName,
+                                  ClientFailure::MissingColumn);
     }
 }
 

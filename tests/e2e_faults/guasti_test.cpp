@@ -9,7 +9,10 @@
 // ends, and keys typed while the run keeps the window from responding answer
 // nothing.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -48,7 +51,7 @@ using importtest::Schemas;
 using importtest::SourceFile;
 
 enum class Archivio { Olmero, Varesko };
-enum class Danno { Nessuno, Vuoto, Troncato, NonUnDatabase };
+enum class Danno { Nessuno, Vuoto, Troncato, NonUnDatabase, PagineAzzerate };
 enum class Atteso { Importazione, FinestraErrore };
 
 using Sostituzione = importtest::Replacement;
@@ -88,8 +91,23 @@ const char* const CondizioneValida =
     "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, FINE_MESE_2, FINE_MESE_3, "
     "FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (1, 'Rimessa diretta', 'F', 'F', 'F', 'F', 'F');\n";
 
+// The paragraphs that open the error window's description (every other test
+// of the user's words relies on the first one's exact wording).
+std::string ParagrafoInUso(const std::string& prodotto) {
+    return "L'archivio di " + prodotto + " è aperto in un altro programma: chiudere " + prodotto +
+           " (e ogni altro programma che lo usa) e ripetere l'importazione.\n\n";
+}
+
+std::string ParagrafoDanneggiato(const std::string& prodotto) {
+    return "L'archivio di " + prodotto +
+           " è danneggiato: l'importazione si è fermata e non ha scritto nulla. Prima di "
+           "ripetere l'importazione l'archivio va riparato o ripristinato da una copia di "
+           "sicurezza.\n\n";
+}
+
 // A case on a sound pair of archives, one of which is then damaged or held
-// open by another process.
+// open by another process: the description opens with the paragraph that
+// tells the user what to do.
 Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool tenutoAperto) {
     Caso caso;
     caso.nome = nome;
@@ -97,7 +115,9 @@ Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool 
     caso.archivio = archivio;
     caso.danno = danno;
     caso.tenutoAperto = tenutoAperto;
-    caso.luogo = archivio == Archivio::Olmero ? "Archivio: Olmero" : "Archivio: Varesko";
+    const std::string prodotto = archivio == Archivio::Olmero ? "Olmero" : "Varesko";
+    caso.luogo = "Archivio: " + prodotto;
+    caso.messaggio = tenutoAperto ? ParagrafoInUso(prodotto) : ParagrafoDanneggiato(prodotto);
     return caso;
 }
 
@@ -107,6 +127,14 @@ Caso Danneggiato(const std::string& nome, Archivio archivio, Danno danno) {
 
 Caso TenutoAperto(const std::string& nome, Archivio archivio) {
     return SuUnArchivio(nome, archivio, Danno::Nessuno, true);
+}
+
+// Pages of Olmero's largest table zeroed: the run stops where it reads them.
+Caso PagineAzzerate() {
+    Caso caso = Danneggiato("OlmeroConPagineAzzerate", Archivio::Olmero, Danno::PagineAzzerate);
+    caso.righeOlmero = "";
+    caso.luogo = "Archivio: Olmero\nTabella: GIORNALE_MAGAZZINO";
+    return caso;
 }
 
 Caso Importato(const std::string& nome, const std::string& righeOlmero,
@@ -152,6 +180,7 @@ std::vector<Caso> TuttiICasi() {
         Danneggiato("VareskoVuoto", Archivio::Varesko, Danno::Vuoto),
         Danneggiato("VareskoTroncato", Archivio::Varesko, Danno::Troncato),
         Danneggiato("VareskoNonUnDatabase", Archivio::Varesko, Danno::NonUnDatabase),
+        PagineAzzerate(),
         // Archives that another program has open.
         TenutoAperto("VareskoApertoDaUnAltroProgramma", Archivio::Varesko),
         TenutoAperto("OlmeroApertoDaUnAltroProgramma", Archivio::Olmero),
@@ -267,6 +296,14 @@ void Danneggia(const std::string& percorso, Danno danno) {
             std::ofstream(percorso, std::ios::binary | std::ios::trunc)
                 << "Questo file non e' un archivio: solo testo.\n";
             return;
+        case Danno::PagineAzzerate: {  // Olmero, filled first
+            campione::Quantita quantita = campione::Quantita::Piccola();
+            quantita.movimenti = 5000;
+            campione::RiempiOlmero(percorso, quantita, testsupport::TestUser,
+                                   testsupport::TestPassword);
+            AzzeraPagineDellaTabellaPiuGrande(percorso);
+            return;
+        }
     }
 }
 
@@ -373,19 +410,46 @@ TEST_P(Guasti, EndWithAClearMessageAndLoseNothing) {
 INSTANTIATE_TEST_SUITE_P(Casi, Guasti, testing::ValuesIn(TuttiICasi()),
                          [](const testing::TestParamInfo<Caso>& info) { return info.param.nome; });
 
+// Signals ignored in this process while it starts the program, which
+// inherits them ignored, as from nohup, `trap '' TERM INT` or a session
+// manager. (Only around the start: the engine, once loaded in this process,
+// installs its handlers over ignored signals, and those the program would
+// inherit as not ignored.)
+class SegnaliIgnoratiAllAvvio {
+public:
+    SegnaliIgnoratiAllAvvio() {
+        struct sigaction ignora {};
+        ignora.sa_handler = SIG_IGN;
+        sigaction(SIGTERM, &ignora, &termPrima);
+        sigaction(SIGINT, &ignora, &intPrima);
+    }
+    ~SegnaliIgnoratiAllAvvio() {
+        sigaction(SIGTERM, &termPrima, nullptr);
+        sigaction(SIGINT, &intPrima, nullptr);
+    }
+    SegnaliIgnoratiAllAvvio(const SegnaliIgnoratiAllAvvio&) = delete;
+    SegnaliIgnoratiAllAvvio& operator=(const SegnaliIgnoratiAllAvvio&) = delete;
+
+private:
+    struct sigaction termPrima {};
+    struct sigaction intPrima {};
+};
+
 // A long import under way in the real program: a source with many journal
 // rows, "Procedi" pressed. The run has clearly started once the destination
 // file grows: the engine writes the new rows' pages while the transaction is
 // still open.
 class ImportazioneLunga {
 public:
-    ImportazioneLunga() : archivi("") {
+    explicit ImportazioneLunga(bool segnaliIgnorati = false) : archivi("") {
         campione::Quantita quantita = campione::Quantita::Piccola();
         quantita.movimenti = 20000;
         campione::RiempiOlmero(archivi.OlmeroPath(), quantita, testsupport::TestUser,
                                testsupport::TestPassword);
         olmero = Fotografa(archivi.OlmeroPath(), true);
         varesko = Fotografa(archivi.VareskoPath(), true);
+        std::optional<SegnaliIgnoratiAllAvvio> ignorati;
+        if (segnaliIgnorati) ignorati.emplace();
         programma = Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder());
         utente = std::make_unique<Utente>(finestre, *programma);
     }
@@ -490,6 +554,70 @@ INSTANTIATE_TEST_SUITE_P(Segnali, FineSuSegnale,
                          [](const testing::TestParamInfo<Segnale>& info) {
                              return std::string(info.param.nome);
                          });
+
+// Left ignored, they neither end the program nor reach the engine, which
+// would close the archives under the run: sent in the middle of an import,
+// they change nothing, and the import completes.
+TEST(FineSuSegnale, ASignalIgnoredAtTheStartStaysIgnored) {
+    ImportazioneLunga importazione(true);
+    ASSERT_TRUE(importazione.Avvia());
+    Programma& programma = *importazione.programma;
+    kill(programma.Pid(), SIGTERM);
+    kill(programma.Pid(), SIGINT);
+
+    const Finestra esito = importazione.utente->AttendiFinestra(AttesaImportazione);
+    ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << importazione.utente->Racconta(esito);
+    ASSERT_TRUE(importazione.utente->Conferma(esito.id));
+    EXPECT_EQ(UscitaNormale, programma.AttendiUscita());
+    EXPECT_EQ("", Differences(
+                      ExpectedDestination(*importazione.olmero.righe, *importazione.varesko.righe),
+                      ReadArchive(importazione.archivi.VareskoPath())));
+}
+
+// The folders that a folder holds whose names begin with the given text.
+std::vector<std::string> CartelleCheIniziano(const std::string& cartella,
+                                             const std::string& inizio) {
+    std::vector<std::string> trovate;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        if (voce.path().filename().string().rfind(inizio, 0) == 0)
+            trovate.push_back(voce.path().string());
+    return trovate;
+}
+
+// An archive in a folder whose path holds ':' is opened by a second name, a
+// hard link in a hidden folder beside the user's folders. SIGTERM while the
+// archive is being opened, the moment that folder appears, leaves neither
+// behind.
+TEST(FineSuSegnale, ASignalWhileAnArchiveIsOpenedBySecondNameLeavesNothingBehind) {
+    namespace fs = std::filesystem;
+    const ArchivePair archivi(Casi());
+    // Made under a name without ':', which the engine's tools need as well.
+    const fs::path cartella = fs::path(archivi.OlmeroFolder()).parent_path();
+    const fs::path conDuePunti = cartella.parent_path() / "backup 2023-10-01 10:30";
+    fs::rename(cartella, conDuePunti);
+    const std::string accanto = conDuePunti.parent_path().string();
+    const std::string secondoNome = ".importazione-";
+    FinestreX finestre;
+    const auto programma = Installazione().Avvia((conDuePunti / "Olmero").string(),
+                                                 (conDuePunti / "Varesko").string());
+    Utente utente(finestre, *programma);
+    ASSERT_TRUE(utente.AttendiDialogo());
+
+    const int osservatore = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(osservatore, 0);
+    ASSERT_GE(inotify_add_watch(osservatore, accanto.c_str(), IN_CREATE), 0);
+    ASSERT_TRUE(utente.PremiProcedi());
+    pollfd attesa{osservatore, POLLIN, 0};
+    const bool creata = poll(&attesa, 1, 60000) == 1;
+    if (creata) kill(programma->Pid(), SIGTERM);
+    close(osservatore);
+    ASSERT_TRUE(creata) << "no second name was made beside " << accanto;
+
+    programma->AttendiUscita(std::chrono::seconds(20));
+    EXPECT_EQ(-1, programma->Uscita()) << "not ended by the signal";
+    EXPECT_EQ(std::vector<std::string>{}, CartelleCheIniziano(accanto, secondoNome));
+    fs::rename(conDuePunti, cartella);
+}
 
 // Keys pressed while the window does not respond (Return and Space, which
 // answer a message box) are not handed to the message that ends the run: it

@@ -1,7 +1,10 @@
 #include "tests/e2e_faults/pagine_archivio.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,17 @@ std::size_t DimensionePagina(const std::string& archivio) {
     }
     const auto basso = static_cast<unsigned char>(archivio[PosizioneDimensionePagina]);
     const auto alto = static_cast<unsigned char>(archivio[PosizioneDimensionePagina + 1]);
+    return basso | (alto << 8);
+}
+
+const unsigned char PaginaDati = 5;
+// A data page names its table by the relation id, a little-endian 16-bit
+// number after the common page header and the page's sequence number.
+const std::size_t PosizioneRelazione = 20;
+
+unsigned RelazioneDi(const std::string& archivio, std::size_t inizio) {
+    const auto basso = static_cast<unsigned char>(archivio[inizio + PosizioneRelazione]);
+    const auto alto = static_cast<unsigned char>(archivio[inizio + PosizioneRelazione + 1]);
     return basso | (alto << 8);
 }
 
@@ -51,4 +65,22 @@ std::string ModificheOltreIlMotore(const std::string& prima, const std::string& 
                       << " changed (type " << int(tipoDopo) << " now)\n";
     }
     return resoconto.str();
+}
+
+void AzzeraPagineDellaTabellaPiuGrande(const std::string& percorso) {
+    std::string archivio = LeggiFile(percorso);
+    const std::size_t pagina = DimensionePagina(archivio);
+    std::map<unsigned, std::vector<std::size_t>> pagineDati;
+    for (std::size_t inizio = 0; pagina != 0 && inizio + pagina <= archivio.size();
+         inizio += pagina) {
+        if (static_cast<unsigned char>(archivio[inizio]) == PaginaDati)
+            pagineDati[RelazioneDi(archivio, inizio)].push_back(inizio);
+    }
+    const auto piuGrande = std::max_element(
+        pagineDati.begin(), pagineDati.end(),
+        [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    if (piuGrande == pagineDati.end()) return;
+    for (std::size_t indice = 1; indice < piuGrande->second.size(); indice += 2)
+        std::fill_n(archivio.begin() + piuGrande->second[indice], pagina, '\0');
+    std::ofstream(percorso, std::ios::binary | std::ios::trunc) << archivio;
 }

@@ -14,3 +14,8 @@ std::string LeggiFile(const std::string& percorso);
 // Empty when the two copies differ only in pages that the engine rewrites at
 // every open; otherwise a description of the first differences.
 std::string ModificheOltreIlMotore(const std::string& prima, const std::string& dopo);
+
+// Zeroes every other data page of the table that fills the most of them, as
+// a failing disk or a copy gone wrong leaves a large table: the engine then
+// finds pages of no type where it expects data.
+void AzzeraPagineDellaTabellaPiuGrande(const std::string& percorso);

@@ -256,6 +256,20 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
     const char* const vareskoVuoto =
         "E' necessario specificare la cartella contenente gli archivi di Varesko";
     const char* const vareskoAssente = "Archivi di Varesko non trovati nella cartella specificata";
+    // A network folder by its address: Windows's client library would read
+    // it as a server's; elsewhere it is a folder like any other, not found.
+#ifdef __WXMSW__
+    const std::string olmeroInRete =
+        "La cartella degli archivi di Olmero e' una cartella di rete: gli archivi devono "
+        "trovarsi su un disco di questo computer o su un'unita' di rete collegata a una lettera "
+        "(ad esempio Z:). Indicare la cartella con la lettera dell'unita', o copiare gli archivi "
+        "su questo computer, e ripetere.";
+    const std::string vareskoInRete =
+        std::string(olmeroInRete).replace(olmeroInRete.find("Olmero"), 6, "Varesko");
+#else
+    const std::string olmeroInRete = olmeroAssente;
+    const std::string vareskoInRete = vareskoAssente;
+#endif
     [[maybe_unused]] const char* const importazioneRifiutata =
         "Impossibile procedere con l'importazione: gli archivi di Varesko non sono vuoti.";
     struct Caso {
@@ -274,6 +288,9 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         {olmero, vuota, vareskoAssente},
         {olmero, nomiDiCartella, vareskoAssente},
         {"olmero", "vuota", vareskoAssente},  // relative to the working directory
+        {"\\\\server\\archivi\\Olmero", varesko, olmeroInRete.c_str()},
+        {"//server/archivi/Olmero", varesko, olmeroInRete.c_str()},
+        {olmero, "\\\\server\\archivi\\Varesko", vareskoInRete.c_str()},
 #ifndef __WXMSW__
         // Windows drops the blanks that end a folder name, and finds the file.
         {olmero + " ", varesko, olmeroAssente},

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace IBPP {
 
@@ -36,17 +37,27 @@ private:
 
 // An error reported by the engine. EngineCode() is the first status code of
 // the status vector (for example 335544665 for a unique key violation),
-// SqlCode() the SQLCODE the engine derives from it.
+// SqlCode() the SQLCODE the engine derives from it. EngineCodes() are all the
+// engine codes of the vector in their order (the first, then the codes that
+// say more: an I/O error, then what the operating system answered), and
+// SystemErrorCode() the operating system's own error number that the vector
+// carries (errno, or on Windows the GetLastError code), 0 when it has none.
 class SQLException : public Exception {
 public:
+    // engineCodes empty: the first code alone.
     SQLException(const std::string& origin, const std::string& message, int32_t engineCode,
-                 int32_t sqlCode);
+                 int32_t sqlCode, std::vector<int32_t> engineCodes = {},
+                 int32_t systemErrorCode = 0);
     int32_t EngineCode() const noexcept { return engineCode; }
     int32_t SqlCode() const noexcept { return sqlCode; }
+    const std::vector<int32_t>& EngineCodes() const noexcept { return engineCodes; }
+    int32_t SystemErrorCode() const noexcept { return systemErrorCode; }
 
 private:
     int32_t engineCode;
     int32_t sqlCode;
+    std::vector<int32_t> engineCodes;
+    int32_t systemErrorCode;
 };
 
 // Misuse detected by the client interface itself (a missing parameter, a
@@ -54,6 +65,13 @@ private:
 class LogicException : public Exception {
 public:
     LogicException(const std::string& origin, const std::string& message);
+};
+
+// The client library could not be loaded, or lacks a function the interface
+// calls: nothing can reach the engine on this machine.
+class ClientLibraryException : public LogicException {
+public:
+    using LogicException::LogicException;
 };
 
 // ---------------------------------------------------------------------------

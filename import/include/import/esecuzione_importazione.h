@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -71,10 +72,21 @@ private:
     bool PreparaArchiviDestinazione(RelatoreAvanzamento& avanzamento);
     void Annulla();
 
+    // The file of an archive: the name the engine opened it by, the path the
+    // user gave (UTF-8).
+    struct FileArchivio {
+        std::string nomeNelMotore;
+        std::string percorso;
+    };
+    FileArchivio& FileDi(Archivio archivio);
+    void NominaIlPercorsoDellUtente(CImportazioneException& errore);
+
     Connessione& m_dbOlmero;
     Connessione& m_dbVaresko;
     ImpostazioniImportazione m_impostazioni;
     std::vector<TabellaCopiata> m_righeCopiate;
+    FileArchivio m_fileOlmero;
+    FileArchivio m_fileVaresko;
 };
 
 }  // namespace QVImport

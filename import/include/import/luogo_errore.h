@@ -52,8 +52,18 @@ public:
     // was raised.
     void AggiungiContesto(const LuogoErrore& esterno);
 
+    // The file of the error's archive: the name the engine opened it by (a
+    // second name, for a folder whose path holds ':') and the path the user
+    // gave, both in UTF-8.
+    void NominaFileArchivio(const std::string& nomeNelMotore, const std::string& percorso);
+    // A text about this error, with the engine's name of the file replaced
+    // by the user's path: the second name no longer exists when it is read.
+    wxString ConPercorsoDellUtente(const wxString& testo) const;
+
 private:
     LuogoErrore m_luogo;
+    std::string m_nomeNelMotore;
+    std::string m_percorso;
 };
 
 // Runs azione. An error leaving it is told where it happened: a

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace IBPP {
 class Exception;
@@ -22,12 +23,20 @@ enum DataErrorType : int32_t {
     detLogin = 7,
 };
 
+// What a failure that the engine did not report was about.
+enum class ClientFailure {
+    None,                // an engine error, or misuse of the client interface
+    LibraryUnavailable,  // the client library could not be loaded
+    MissingColumn,       // a column looked up by name is not in the result
+};
+
 // A failure of the client library, turned into one type that callers can
 // handle without knowing the client library.
 class CDataErrorException : public std::runtime_error {
 public:
     // Any client-library exception; the category is detGeneric.
-    CDataErrorException(const IBPP::Exception& error, const std::string& additionalInfo);
+    CDataErrorException(const IBPP::Exception& error, const std::string& additionalInfo,
+                        ClientFailure failure = ClientFailure::None);
     // An engine error; the category comes from its engine code.
     explicit CDataErrorException(const IBPP::SQLException& error);
     CDataErrorException(const CDataErrorException&) = default;
@@ -37,12 +46,21 @@ public:
     // 0 for an error made from any client-library exception, like the
     // category.
     int32_t EngineCode() const noexcept { return engineCode; }
+    // Every engine code of the status vector, the first included (empty
+    // when the engine reported nothing), and the operating system's error
+    // number it carries (0 when none): IBPP::SQLException.
+    const std::vector<int32_t>& EngineCodes() const noexcept { return engineCodes; }
+    int32_t SystemErrorCode() const noexcept { return systemErrorCode; }
+    ClientFailure GetClientFailure() const noexcept { return clientFailure; }
 
     static DataErrorType CategoryOf(int32_t engineCode) noexcept;
 
 private:
     DataErrorType errorType;
     int32_t engineCode = 0;
+    std::vector<int32_t> engineCodes;
+    int32_t systemErrorCode = 0;
+    ClientFailure clientFailure = ClientFailure::None;
 };
 
 namespace QVDB {

@@ -18,7 +18,10 @@ class CDataErrorException;
 // window and all of them in what "Copia" copies.
 [[noreturn]] void SegnalaEccezioneStd(const std::exception& errore);
 
-// The description of an exception as the reporters show it.
+// The description of an exception as the reporters show it: for the errors
+// a user can act on, a paragraph that says what happened and what to do
+// (ui/detail/spiegazione_errore.h); then the error's own text, an archive's
+// file named by the user's path, and the place where it happened.
 wxString DescrizioneErrore(const std::exception& errore);
 
 // Shows the error window and, once it is closed however, ends the process

@@ -1,0 +1,20 @@
+#include "ui/detail/cartella_di_rete.h"
+
+bool CartellaDiRete([[maybe_unused]] const wxString& cartella) {
+#ifdef __WXMSW__
+    const auto separatore = [&](size_t posizione) {
+        return cartella.length() > posizione &&
+               (cartella[posizione] == '\\' || cartella[posizione] == '/');
+    };
+    return separatore(0) && separatore(1);
+#else
+    return false;
+#endif
+}
+
+wxString MessaggioCartellaDiRete(const wxString& prodotto) {
+    return "La cartella degli archivi di " + prodotto +
+           " e' una cartella di rete: gli archivi devono trovarsi su un disco di questo computer "
+           "o su un'unita' di rete collegata a una lettera (ad esempio Z:). Indicare la cartella "
+           "con la lettera dell'unita', o copiare gli archivi su questo computer, e ripetere.";
+}
