@@ -1,5 +1,7 @@
 #include "ui/detail/cartella_di_rete.h"
 
+#include "ui/testo_tradotto.h"
+
 bool CartellaDiRete([[maybe_unused]] const wxString& cartella) {
 #ifdef __WXMSW__
     const auto separatore = [&](size_t posizione) {
@@ -13,8 +15,10 @@ bool CartellaDiRete([[maybe_unused]] const wxString& cartella) {
 }
 
 wxString MessaggioCartellaDiRete(const wxString& prodotto) {
-    return "La cartella degli archivi di " + prodotto +
-           " e' una cartella di rete: gli archivi devono trovarsi su un disco di questo computer "
-           "o su un'unita' di rete collegata a una lettera (ad esempio Z:). Indicare la cartella "
-           "con la lettera dell'unita', o copiare gli archivi su questo computer, e ripetere.";
+    return TestoTradotto("La cartella degli archivi di ") + prodotto +
+           TestoTradotto(
+               " è una cartella di rete: gli archivi devono trovarsi su un disco di questo "
+               "computer o su un'unità di rete collegata a una lettera (ad esempio Z:). Indicare "
+               "la cartella con la lettera dell'unità, o copiare gli archivi su questo computer, "
+               "e ripetere.");
 }

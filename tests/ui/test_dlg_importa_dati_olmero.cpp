@@ -260,9 +260,9 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
     // it as a server's; elsewhere it is a folder like any other, not found.
 #ifdef __WXMSW__
     const std::string olmeroInRete =
-        "La cartella degli archivi di Olmero e' una cartella di rete: gli archivi devono "
-        "trovarsi su un disco di questo computer o su un'unita' di rete collegata a una lettera "
-        "(ad esempio Z:). Indicare la cartella con la lettera dell'unita', o copiare gli archivi "
+        "La cartella degli archivi di Olmero è una cartella di rete: gli archivi devono "
+        "trovarsi su un disco di questo computer o su un'unità di rete collegata a una lettera "
+        "(ad esempio Z:). Indicare la cartella con la lettera dell'unità, o copiare gli archivi "
         "su questo computer, e ripetere.";
     const std::string vareskoInRete =
         std::string(olmeroInRete).replace(olmeroInRete.find("Olmero"), 6, "Varesko");
@@ -307,7 +307,7 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         CampoVaresko(*dialogo).SetValue(caso.varesko);
         {
             FinestreAttese finestre;
-            finestre.Aggiungi(ErroreAtteso(caso.messaggio));
+            finestre.Aggiungi(ErroreAtteso(wxString::FromUTF8(caso.messaggio)));
             Premi(IdProcedi);
             finestre.CheckUnmetExpectations();
         }
