@@ -68,6 +68,11 @@ std::optional<TextCapacity> Recordset_FO_RO::ColumnTextCapacity(const std::strin
     return dbInterface->ColumnTextCapacity(name);
 }
 
+void Recordset_FO_RO::CheckColumnValue(const std::string& name, const Variant& value) {
+    CheckOpened();
+    dbInterface->CheckColumnValue(name, value);
+}
+
 void Recordset_FO_RO::CheckOpened() const {
     if (!opened) throw std::runtime_error("This recordset is not opened");
 }

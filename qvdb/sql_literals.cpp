@@ -131,12 +131,24 @@ std::string TimestampLiteral(const Timestamp& value) {
 
 }  // namespace
 
+std::string TextLiteral(const std::string& text) {
+    return QuotedText(text);
+}
+
+bool ExceedsLiteralLimit(const std::string& text) {
+    constexpr std::size_t maximumBytes = 65535;
+    constexpr std::size_t maximumUtf8Characters = maximumBytes / 4;
+    if (text.size() <= maximumUtf8Characters) return false;
+    if (IsValidUtf8(text)) return Utf8Length(text) > maximumUtf8Characters;
+    return text.size() > maximumBytes;
+}
+
 std::string SQLLiteral(const Variant& value) {
     switch (value.GetType()) {
         case vtNull:
             return "NULL";
         case vtString:
-            return QuotedText(value.GetAsString());
+            return TextLiteral(value.GetAsString());
         case vtFloat:
             return FloatingPointLiteral(value.GetAsDouble(), false);
         case vtDouble:

@@ -36,6 +36,11 @@ public:
     virtual void InsertRow(Variant* row) = 0;
     virtual void UpdateRow(Variant* row) = 0;
     virtual void DeleteRow(Variant* row) = 0;
+    // Gives the value to a variable of the type of the editable table's
+    // column of that name, by the very literal or parameter that a write of
+    // it would send, and writes nothing: raises the engine's refusal as a
+    // CDataErrorException.
+    virtual void CheckColumnValue(const std::string& name, const Variant& value) = 0;
 };
 
 }  // namespace QVDB

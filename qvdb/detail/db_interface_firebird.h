@@ -14,6 +14,7 @@
 #include "qvdb/detail/connection_state.h"
 #include "qvdb/detail/db_interface_base.h"
 #include "qvdb/detail/statement_transaction.h"
+#include "qvdb/statement_observer.h"
 
 namespace QVDB {
 
@@ -42,11 +43,17 @@ public:
     void InsertRow(Variant* row) override;
     void UpdateRow(Variant* row) override;
     void DeleteRow(Variant* row) override;
+    void CheckColumnValue(const std::string& name, const Variant& value) override;
+
+    // The bytes of a value that travels as a parameter: a blob's, or a text's.
+    struct ParameterValue {
+        std::string bytes;
+        bool text;
+    };
 
 private:
-    // Bytes held by a vtBlob Variant of a row; owns nothing.
-    using BlobValue = std::pair<const unsigned char*, uint32_t>;
-    using BlobValues = std::vector<BlobValue>;
+    // In the order of the statement's "?" markers.
+    using ParameterValues = std::vector<ParameterValue>;
 
     // The connection's state; std::logic_error when the connection is gone.
     std::shared_ptr<ConnectionState> Connection() const;
@@ -62,13 +69,21 @@ private:
 
     const char* ColumnName(int index) const;  // own name of the column at 0-based index
     const Variant& KeyValue(const Variant* row);
-    BlobValues CollectBinaryValues(const Variant* row, bool modifiedOnly);
-    void ExecuteWrite(const std::string& sql, const BlobValues& blobValues);
+    ParameterValues CollectBinaryValues(const std::string& sql, const Variant* row,
+                                        bool modifiedOnly);
+    void ExecuteWrite(const std::string& sql, const ParameterValues& parameterValues,
+                      ExecutedBy origin = ExecutedBy::WriteBack);
+    static void BindParameter(IBPP::IStatement& statement, int marker, const ParameterValue& value,
+                              const IBPP::Database& database,
+                              const IBPP::Transaction& writeTransaction);
     static IBPP::Blob WriteBlob(const IBPP::Database& database,
-                                const IBPP::Transaction& writeTransaction, const BlobValue& value);
+                                const IBPP::Transaction& writeTransaction,
+                                const std::string& bytes);
 
     // Blobs are read and written in pieces of this many bytes.
     static constexpr uint32_t BlobPieceSize = 8192;
+    // The longest text the client interface binds as text.
+    static constexpr std::size_t MaxTextParameterBytes = 32767;
 
     // Of the open result set: the connection's explicit transaction, or one of
     // the interface's own, which Close commits.

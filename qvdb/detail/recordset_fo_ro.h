@@ -39,6 +39,7 @@ public:
     void Delete() override;
     Variant& Field(const std::string& name) override;
     std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) override;
+    void CheckColumnValue(const std::string& name, const Variant& value) override;
     void ReleaseRowBuffer() override;
 
 protected:

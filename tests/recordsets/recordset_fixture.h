@@ -24,8 +24,9 @@ const char* const UpdateWithoutEdit =
 // out. TYPES holds one row with a value of every column type and one with
 // NULLs. BLOBS has one row, K = 1. FROZEN refuses every UPDATE. ARRAYS has a
 // row whose array is NULL. TEXTS has no rows and a text column of each of
-// the character sets NONE, WIN1252, UTF8 and ISO8859_1. SOURCE has 3000 rows
-// for copying into DEST.
+// the character sets NONE, WIN1252, UTF8 and ISO8859_1. LONG_TEXTS has no
+// rows and columns for texts longer than a literal can be. SOURCE has 3000
+// rows for copying into DEST.
 const char* const Schema = R"(
 CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, A INTEGER, B VARCHAR(20),
                 C VARCHAR(20) DEFAULT 'dflt');
@@ -41,6 +42,9 @@ CREATE TABLE FROZEN (K INTEGER NOT NULL PRIMARY KEY, A INTEGER);
 CREATE TABLE ARRAYS (K INTEGER NOT NULL PRIMARY KEY, NUMBERS INTEGER[3]);
 CREATE TABLE TEXTS (K INTEGER NOT NULL PRIMARY KEY, N VARCHAR(10), W VARCHAR(10) CHARACTER SET WIN1252,
                     U VARCHAR(10) CHARACTER SET UTF8, L VARCHAR(10) CHARACTER SET ISO8859_1);
+CREATE TABLE LONG_TEXTS (K INTEGER NOT NULL PRIMARY KEY, SHORT_NOTE VARCHAR(2000),
+                         NOTE BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
+                         BYTES VARCHAR(20000) CHARACTER SET NONE);
 CREATE EXCEPTION E_FROZEN 'rows of FROZEN never change';
 CREATE TABLE SOURCE (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40), PRICE DOUBLE PRECISION,
                      STAMP TIMESTAMP, ACTIVE SMALLINT);

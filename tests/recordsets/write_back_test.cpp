@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "qvdb/detail/sql_literals.h"
@@ -377,4 +378,94 @@ TEST_F(WriteBackTest, TextsArriveAsTheSameCharactersWhateverTheColumnsCharacterS
                         " FROM TEXTS WHERE K = " + std::to_string(key)) == c.stored);
         ++key;
     }
+}
+
+struct LongTextCase {
+    const char* column;
+    std::string written;
+    bool parameter;  // sent as a parameter rather than as a literal
+    bool tooLong;    // refused as longer than the column
+};
+
+const int32_t StringTruncation = 335544914;  // isc_string_truncation
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Through a UTF8 connection the engine takes a literal of at most 16,383
+// characters. A longer text travels as a parameter and arrives byte for
+// byte where it fits; where it does not, it is refused as too long, as a
+// literal is, and the explicit transaction goes on. Shorter texts, and bytes
+// that are not UTF-8 (counted as bytes) up to 65,535, stay literals.
+TEST_F(WriteBackTest, TextsPastTheLimitOfALiteralTravelAsParameters) {
+    const LongTextCase cases[] = {
+        {"NOTE", std::string(16383, 'x'), false, false},
+        {"NOTE", std::string(16384, 'x'), true, false},
+        {"NOTE", Repeated("\xC3\xA8'", 8500), true, false},
+        {"NOTE", Repeated("\xC3\xA8'", 12000), true, false},
+        {"BYTES", std::string(17000, '\xE0'), false, false},
+        {"BYTES", Repeated("abcdef\xC3\xA8", 2400), true, false},
+        {"SHORT_NOTE", std::string(32000, 'x'), true, true},
+        {"SHORT_NOTE", std::string(2001, 'x'), false, true},
+    };
+    const auto utf8 = Connected("UTF8");
+    utf8->BeginTransaction();
+    int key = 1;
+    for (const LongTextCase& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + std::to_string(c.written.size()));
+        const auto writer = utf8->CreateRecordset(QVDB::FO_RW);
+        writer->Open(std::string("SELECT K, ") + c.column + " FROM LONG_TEXTS", "LONG_TEXTS", "K");
+        writer->AddNew();
+        writer->Field("K").SetLong(key);
+        writer->Field(c.column).SetString(c.written, false);
+        EXPECT_EQ(c.parameter, QVDB::ExceedsLiteralLimit(c.written));
+        Variant text;
+        text.SetString(c.written, false);
+        if (c.tooLong) {
+            const CDataErrorException error = CatchDataError([&] { writer->Update(); });
+            EXPECT_THAT(error.EngineCodes(), testing::Contains(StringTruncation)) << error.what();
+            const CDataErrorException refused =
+                CatchDataError([&] { writer->CheckColumnValue(c.column, text); });
+            EXPECT_THAT(refused.EngineCodes(), testing::Contains(StringTruncation));
+            writer->Close();
+            continue;
+        }
+        EXPECT_NO_THROW(writer->CheckColumnValue(c.column, text));
+        writer->Update();
+        writer->Close();
+        const auto reader = utf8->CreateRecordset(QVDB::FO_RO);
+        reader->Open(
+            std::string("SELECT ") + c.column + " FROM LONG_TEXTS WHERE K = " + std::to_string(key),
+            "", "");
+        const Variant& stored = reader->Field(c.column);
+        const std::string bytes =
+            stored.GetType() == QVDB::vtBlob ? BytesOf(stored) : stored.GetAsString();
+        EXPECT_TRUE(bytes == c.written) << bytes.size();
+        reader->Close();
+        ++key;
+    }
+    utf8->Commit();
+    EXPECT_EQ(6, Count("LONG_TEXTS"));
+}
+
+// The test of a column takes each value as the write sends it: a DATE
+// column the day of a timestamp, a TIME column its time of day.
+TEST_F(WriteBackTest, TheTestOfAColumnSendsTheValueAsTheWriteDoes) {
+    const auto writer =
+        Opened(QVDB::FO_RW, "SELECT ID, S, SM, TS, DT, TM FROM TYPES", "TYPES", "ID");
+    Variant stamp;
+    stamp.SetTimestamp(QVDB::Timestamp(2024, 3, 5, 7, 8, 9, 12));
+    for (const char* column : {"TS", "DT", "TM"})
+        EXPECT_NO_THROW(writer->CheckColumnValue(column, stamp)) << column;
+    Variant tooLong, tooLarge;
+    tooLong.SetString(std::string(21, 's'), false);
+    tooLarge.SetLong(70000);
+    EXPECT_EQ(335544321,
+              CatchDataError([&] { writer->CheckColumnValue("S", tooLong); }).EngineCode());
+    EXPECT_EQ(335544321,
+              CatchDataError([&] { writer->CheckColumnValue("SM", tooLarge); }).EngineCode());
+    EXPECT_EQ(0, Count("TYPES WHERE ID > 2"));
 }

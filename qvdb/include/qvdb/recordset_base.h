@@ -42,6 +42,10 @@ public:
     // What the text column of that name holds; none for a column of another
     // type.
     virtual std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) = 0;
+    // Whether the table's column of that name takes the value, as a write of
+    // it would send it, without writing anything: the engine's refusal comes
+    // as a CDataErrorException. Only after an Open of an editable kind.
+    virtual void CheckColumnValue(const std::string& name, const Variant& value) = 0;
     virtual void ReleaseRowBuffer() = 0;
 
 protected:
