@@ -5,7 +5,8 @@
 #include <new>
 #include <string>
 
-#include <wx/strconv.h>
+#include "import/detail/windows_1252.h"
+#include "qvdb/utf8_text.h"
 
 namespace QVImport {
 
@@ -13,28 +14,33 @@ namespace {
 
 using QVDB::Variant;
 
+// A control character would be invisible, or worse: GTK shows nothing at all
+// of a text that holds a zero byte.
+bool DiControllo(wxUniChar::value_type codice) {
+    return codice < 0x20 || (codice >= 0x7F && codice < 0xA0);
+}
+
 wxString CarattereMostrato(wxUniChar carattere) {
-    switch (carattere.GetValue()) {
+    const wxUniChar::value_type codice = carattere.GetValue();
+    switch (codice) {
         case '\n':
             return "\\n";
         case '\r':
             return "\\r";
         case '\t':
             return "\\t";
+        case '\0':
+            return "\\0";
         default:
+            if (DiControllo(codice))
+                return wxString::Format("\\x%02X", static_cast<unsigned>(codice));
             return wxString(carattere);
     }
 }
 
 wxString DescriviTesto(const std::string& byte) {
     const wxString testo = DecodificaTesto(byte);
-    wxString mostrato = "'";
-    std::size_t conteggio = 0;
-    for (const wxUniChar carattere : testo) {
-        if (conteggio++ == LunghezzaMassimaMostrata) break;
-        mostrato += CarattereMostrato(carattere);
-    }
-    mostrato += "'";
+    wxString mostrato = "'" + CaratteriVisibili(testo.Left(LunghezzaMassimaMostrata)) + "'";
     if (testo.length() > LunghezzaMassimaMostrata)
         mostrato.insert(mostrato.length() - 1, "...") << " (" << testo.length() << " caratteri)";
     return mostrato;
@@ -87,12 +93,19 @@ wxString DescriviValoreNoto(const Variant& valore) {
 
 }  // namespace
 
+// The conversion the import itself makes of a text that is not UTF-8, so
+// that the text shown is the one that would have been written.
 wxString DecodificaTesto(const std::string& byte) {
-    if (byte.empty()) return wxString();
-    wxString testo = wxString::FromUTF8(byte.data(), byte.size());
-    if (testo.empty()) testo = wxString(byte.data(), wxCSConv(wxFONTENCODING_CP1252), byte.size());
-    if (testo.empty()) testo = wxString(byte.data(), wxConvISO8859_1, byte.size());
-    return testo;
+    if (QVDB::IsValidUtf8(byte)) return wxString::FromUTF8(byte.data(), byte.size());
+    const std::string convertito = Windows1252InUtf8(byte);
+    return wxString::FromUTF8(convertito.data(), convertito.size());
+}
+
+wxString CaratteriVisibili(const wxString& testo) {
+    wxString mostrato;
+    mostrato.reserve(testo.length());
+    for (const wxUniChar carattere : testo) mostrato += CarattereMostrato(carattere);
+    return mostrato;
 }
 
 wxString DescriviValore(const Variant& valore) {

@@ -51,9 +51,16 @@ TEST(DescriviValore, ShowsTheValueAsReadShortenedWhenLong) {
         {Text("Caff\xC3\xA8 Citt\xC3\xA0"), "'Caff\xC3\xA8 Citt\xC3\xA0'"},
         // Bytes that are not UTF-8 are read as Windows-1252 ...
         {Text("Citt\xE0 \x80 5"), "'Citt\xC3\xA0 \xE2\x82\xAC 5'"},
-        // ... or as Latin-1 where Windows-1252 leaves a byte undefined.
-        {Text("a\x81z"), "'a\xC2\x81z'"},
+        // ... as the import writes them, where Windows-1252 leaves a byte
+        // undefined too.
+        {Text("\x80 10 \x81"), "'\xE2\x82\xAC 10 \\x81'"},
         {Text("due\nrighe\tcon\rritorni"), "'due\\nrighe\\tcon\\rritorni'"},
+        // Control characters shown, never passed on.
+        {Text(std::string("a\0b\x1B"
+                          "c\x7F",
+                          6)),
+         "'a\\0b\\x1Bc\\x7F'"},
+        {Text("\xC2\x85"), "'\\x85'"},
         {Text(std::string(60, 'x')), "'" + std::string(60, 'x') + "'"},
         {Text(std::string(61, 'x')), "'" + std::string(60, 'x') + "...' (61 caratteri)"},
         {smallint, "-7"},

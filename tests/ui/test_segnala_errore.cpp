@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "fbclient/ibpp.h"
+#include "import/detail/descrizione_valore.h"
 #include "import/luogo_errore.h"
 #include "import/rifiuti_righe.h"
 #include "qvdb/errors.h"
@@ -182,6 +184,60 @@ TEST(SegnalaErrore, TheRefusalsOfARunAreListedTheFirstHundredsShownAndAllCopied)
             gestore.ProcessEvent(click);
         },
         testing::ExitedWithCode(3), "");
+}
+
+// GTK shows nothing of a text that holds a zero byte: a value read with one,
+// in a refusal or as the key of a row where an error happened, is shown with
+// its control characters escaped.
+TEST(SegnalaErrore, AValueHoldingAZeroByteIsShownEscapedInANonEmptyWindow) {
+    QVDB::Variant conZero;
+    conZero.SetString(std::string("A\0\x1B"
+                                  "B",
+                                  4),
+                      false);
+    QVImport::RifiutoRiga rifiuto;
+    rifiuto.tabella = "MAGAZZINO";
+    rifiuto.titolo = "Articoli";
+    rifiuto.colonnaChiave = "CODICE";
+    rifiuto.valoreChiave = QVImport::DescriviValore(conZero);
+    rifiuto.colonna = "DESCRIZIONE";
+    rifiuto.valore = QVImport::DescriviValore(conZero);
+    rifiuto.motivo = "string right truncation";
+    QVImport::RifiutiRighe rifiuti;
+    rifiuti.Aggiungi(rifiuto);
+    const wxString elenco = QVImport::DescriviRifiuti(rifiuti, 1);
+    ASSERT_NE(wxString::npos, elenco.find("CODICE = 'A\\0\\x1BB'")) << elenco;
+
+    QVImport::LuogoErrore luogo = QVImport::LuogoTabella(QVImport::Archivio::Varesko, "MAGAZZINO");
+    luogo.colonnaChiave = "CODICE";
+    luogo.valoreChiave = QVImport::DescriviValore(conZero);
+    // Made in a handler, as the run makes it: the error is the nested one.
+    const QVImport::CImportazioneException errore = [&] {
+        try {
+            throw std::runtime_error("I/O error");
+        } catch (const std::exception& causa) {
+            return QVImport::CImportazioneException(causa, luogo);
+        }
+    }();
+    const struct {
+        std::function<void()> lancia;
+        wxString mostrato;
+    } casi[] = {
+        {[&] { throw QVImport::CRifiutiRigheException(rifiuti); }, elenco},
+        {[&] { throw errore; },
+         "I/O error\n\nArchivio: Varesko\nTabella: MAGAZZINO\nRiga: CODICE = 'A\\0\\x1BB'"},
+    };
+    for (const auto& caso : casi) {
+        EXPECT_EXIT(
+            {
+                GestoreCheLancia gestore(caso.lancia);
+                FinestreAttese finestre;
+                finestre.Aggiungi(FinestraErroreAttesa(caso.mostrato, wxID_OK));
+                wxCommandEvent click(wxEVT_BUTTON, 1);
+                gestore.ProcessEvent(click);
+            },
+            testing::ExitedWithCode(3), "");
+    }
 }
 
 // An exception that escapes the event processing without passing the
