@@ -25,7 +25,7 @@ int64_t AggiornaRiga(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazio
         if (scrittore->IsEOF()) throw std::runtime_error(messaggioRigaMancante);
         scrittore->Edit();
         IdentificativoMassimo inutilizzato;  // the row's key is not among its fields
-        CopiaRiga riga(tabella, *lettore, *scrittore, destinazione, rifiuti);
+        CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti);
         aggiornata = riga.ImpostaCampi(inutilizzato) && riga.Scrivi(TipoIstruzione::Aggiornamento);
         avanzamento.Riga();
     }

@@ -3,8 +3,10 @@
 #include <new>
 #include <utility>
 
+#include "import/detail/codici_motore.h"
 #include "import/detail/descrizione_valore.h"
 #include "import/detail/rifiuti_destinazione.h"
+#include "import/detail/spiegazione_rifiuto.h"
 
 namespace QVImport {
 
@@ -36,13 +38,8 @@ std::shared_ptr<RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destinazione
 }
 
 CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, RecordsetBase& lettore,
-                     RecordsetBase& scrittore, QVDB::DatabaseBase& destinazione,
-                     RifiutiRighe& rifiuti)
-    : m_tabella(tabella),
-      m_lettore(lettore),
-      m_scrittore(scrittore),
-      m_destinazione(destinazione),
-      m_rifiuti(rifiuti) {}
+                     RecordsetBase& scrittore, RifiutiRighe& rifiuti)
+    : m_tabella(tabella), m_lettore(lettore), m_scrittore(scrittore), m_rifiuti(rifiuti) {}
 
 // Only what the rule does with the value counts as a refusal of the value:
 // not finding or reading a column is an error of the table or the archive.
@@ -105,13 +102,24 @@ RichiestaCapacitaTesto CopiaRiga::CapacitaDestinazione(const DescrizioneCampo& c
     return [this, &campo] { return m_scrittore.ColumnTextCapacity(campo.nome); };
 }
 
+// A refusal past those the list keeps is only counted: describing it, and
+// searching the column Varesko refused, would be work thrown away.
+bool CopiaRiga::SoloDaContare() {
+    if (m_rifiuti.ConservaAncora()) return false;
+    m_rifiuti.Conta(m_tabella.tabella, m_tabella.titolo);
+    return true;
+}
+
 void CopiaRiga::RifiutaValore(const DescrizioneCampo& campo, const Variant& valore,
                               const std::exception& errore) {
+    if (SoloDaContare()) return;
     // Described before the key is read, which takes the source's value buffer.
     wxString letto = DescriviValore(valore);
+    wxString spiegazione = SpiegaRifiutoRegola(campo, valore);
     RifiutoRiga rifiuto = Rifiuto(Archivio::Olmero, TipoIstruzione::Sconosciuta, errore.what());
     rifiuto.colonna = campo.nome;
     rifiuto.valore = std::move(letto);
+    rifiuto.spiegazione = std::move(spiegazione);
     m_rifiuti.Aggiungi(std::move(rifiuto));
 }
 
@@ -119,6 +127,7 @@ void CopiaRiga::RifiutaValore(const DescrizioneCampo& campo, const Variant& valo
 // took them before: a refused UPDATE has given the writer's row its old
 // values back.
 void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException& errore) {
+    if (SoloDaContare()) return;
     RifiutoRiga rifiuto = Rifiuto(Archivio::Varesko, istruzione, errore.what());
     const auto valoreScritto = [&](const DescrizioneCampo& campo) {
         Variant scritto;
@@ -129,14 +138,22 @@ void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException
                            scritto, inutilizzato, CapacitaDestinazione(campo));
         return scritto;
     };
-    if (const DescrizioneCampo* campo =
-            CampoRifiutato(errore, m_destinazione, m_tabella, valoreScritto)) {
-        rifiuto.colonna = campo->nome;
-        // A constant was never read: the value written is the one refused.
-        rifiuto.valore =
-            DescriviValore(campo->regola == RegolaCampo::Costante ? valoreScritto(*campo)
-                                                                  : m_lettore.Field(campo->nome));
+    const DescrizioneCampo* campo = CampoRifiutato(errore, m_scrittore, m_tabella, valoreScritto);
+    if (!campo) {
+        rifiuto.spiegazione = SpiegaRifiutoVaresko(errore, nullptr);
+        m_rifiuti.Aggiungi(std::move(rifiuto));
+        return;
     }
+    rifiuto.colonna = campo->nome;
+    // A constant was never read: the value written is the one refused.
+    rifiuto.valore =
+        DescriviValore(campo->regola == RegolaCampo::Costante ? valoreScritto(*campo)
+                                                              : m_lettore.Field(campo->nome));
+    ValoreRifiutato valore{valoreScritto(*campo), m_scrittore.ColumnTextCapacity(campo->nome),
+                           std::nullopt};
+    if (HaCodiceMotore(errore, isc_transliteration_failed))
+        valore.carattere = CarattereRifiutato(m_scrittore, campo->nome, valore.scritto);
+    rifiuto.spiegazione = SpiegaRifiutoVaresko(errore, &valore);
     m_rifiuti.Aggiungi(std::move(rifiuto));
 }
 

@@ -1,46 +1,27 @@
 #include "import/detail/rifiuti_destinazione.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <new>
 #include <string>
+
+#include "import/detail/codici_motore.h"
 
 namespace QVImport {
 
 namespace {
 
-// Engine codes, named as in Firebird's ibase.h. The engine reports the
-// first of its status vector; a value too long, out of range or not
-// transliterable all come as isc_arith_except.
-enum CodiceErroreMotore : int32_t {
-    isc_arith_except = 335544321,
-    isc_convert_error = 335544334,
-    isc_not_valid = 335544347,
-    isc_no_dup = 335544349,
-    isc_foreign_key = 335544466,
-    isc_except = 335544517,
-    isc_check_constraint = 335544558,
-    isc_transliteration_failed = 335544565,
-    isc_unique_key_violation = 335544665,
-    isc_date_range_exceeded = 335544810,
-    isc_except2 = 335544848,
-    isc_malformed_string = 335544849,
-    isc_string_truncation = 335544914,
-    isc_numeric_out_of_range = 335544916,
-};
-
-// A value that its column's type or character set cannot hold.
-bool RifiutaUnValore(int32_t codice) {
-    switch (codice) {
-        case isc_arith_except:
-        case isc_convert_error:
-        case isc_transliteration_failed:
-        case isc_date_range_exceeded:
-        case isc_malformed_string:
-        case isc_string_truncation:
-        case isc_numeric_out_of_range:
-            return true;
-        default:
-            return false;
+// A value that its column's type or character set cannot hold. The engine
+// reports it first (isc_arith_except) for a literal, and after a general
+// code (isc_dsql_error) for a parameter, which it converts before the
+// statement runs.
+bool RifiutaUnValore(const CDataErrorException& errore) {
+    for (const int32_t codice :
+         {isc_arith_except, isc_convert_error, isc_transliteration_failed, isc_date_range_exceeded,
+          isc_malformed_string, isc_string_truncation, isc_numeric_out_of_range}) {
+        if (HaCodiceMotore(errore, codice)) return true;
     }
+    return false;
 }
 
 // A constraint of the row, or a trigger that refused it.
@@ -59,19 +40,16 @@ bool RifiutaPerUnVincolo(int32_t codice) {
     }
 }
 
-// Whether the destination takes the value into a variable of the column's
-// type: the same conversion as the INSERT or UPDATE makes, without the
-// row's constraints and without writing anything. The test itself failing
-// for another reason says nothing about the value.
-bool ColonnaAccetta(QVDB::DatabaseBase& destinazione, const std::string& tabella,
-                    const std::string& colonna, const QVDB::Variant& valore) {
-    const std::string prova = "EXECUTE BLOCK AS DECLARE V TYPE OF COLUMN " + tabella + "." +
-                              colonna + " = " + destinazione.ConvertToSQLString(valore) +
-                              "; BEGIN END";
+// Whether the destination takes the value into its column, sent as the
+// write sends it, without the row's constraints and without writing
+// anything. The test itself failing for another reason says nothing about
+// the value.
+bool ColonnaAccetta(QVDB::RecordsetBase& scrittore, const std::string& colonna,
+                    const QVDB::Variant& valore) {
     try {
-        destinazione.Execute(prova);
+        scrittore.CheckColumnValue(colonna, valore);
     } catch (const CDataErrorException& errore) {
-        return !RifiutaUnValore(errore.EngineCode());
+        return !RifiutaUnValore(errore);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
@@ -82,20 +60,36 @@ bool ColonnaAccetta(QVDB::DatabaseBase& destinazione, const std::string& tabella
 }  // namespace
 
 bool RifiutaSoloLaRiga(const CDataErrorException& errore) {
-    return RifiutaUnValore(errore.EngineCode()) || RifiutaPerUnVincolo(errore.EngineCode());
+    return RifiutaUnValore(errore) || RifiutaPerUnVincolo(errore.EngineCode());
 }
 
 const DescrizioneCampo* CampoRifiutato(const CDataErrorException& errore,
-                                       QVDB::DatabaseBase& destinazione,
+                                       QVDB::RecordsetBase& scrittore,
                                        const DescrizioneTabella& tabella,
                                        const ValoreScritto& valoreScritto) {
-    if (!RifiutaUnValore(errore.EngineCode())) return nullptr;
+    if (!RifiutaUnValore(errore)) return nullptr;
     for (const DescrizioneCampo& campo : tabella.campi) {
         const QVDB::Variant valore = valoreScritto(campo);
         if (valore.IsNull() || valore.GetType() == QVDB::vtBlob) continue;
-        if (!ColonnaAccetta(destinazione, tabella.tabella, campo.nome, valore)) return &campo;
+        if (!ColonnaAccetta(scrittore, campo.nome, valore)) return &campo;
     }
     return nullptr;
+}
+
+std::optional<wxUniChar> CarattereRifiutato(QVDB::RecordsetBase& scrittore,
+                                            const std::string& colonna,
+                                            const QVDB::Variant& scritto) {
+    if (scritto.GetType() != QVDB::vtString) return std::nullopt;
+    const wxString testo = wxString::FromUTF8(scritto.GetAsString());
+    wxString provati;
+    for (const wxUniChar carattere : testo) {
+        if (carattere.IsAscii() || provati.Find(carattere) != wxNOT_FOUND) continue;
+        provati += carattere;
+        QVDB::Variant solo;
+        solo.SetString(wxString(carattere).utf8_string(), false);
+        if (!ColonnaAccetta(scrittore, colonna, solo)) return carattere;
+    }
+    return std::nullopt;
 }
 
 }  // namespace QVImport

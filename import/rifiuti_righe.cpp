@@ -35,7 +35,7 @@ wxString Motivo(const RifiutoRiga& rifiuto) {
     bool primaRiga = true;
     wxStringTokenizer righe(DecodificaTesto(rifiuto.motivo), "\n", wxTOKEN_STRTOK);
     while (righe.HasMoreTokens()) {
-        testo << (primaRiga ? " " : "\n    ") << righe.GetNextToken();
+        testo << (primaRiga ? " " : "\n    ") << CaratteriVisibili(righe.GetNextToken());
         primaRiga = false;
     }
     return testo;
@@ -45,7 +45,9 @@ wxString DescriviRifiuto(const RifiutoRiga& rifiuto) {
     wxString testo = "- Riga " + wxString(rifiuto.colonnaChiave) + " = " + rifiuto.valoreChiave;
     if (!rifiuto.colonna.empty())
         testo << ", colonna " << rifiuto.colonna << ", valore letto in Olmero: " << rifiuto.valore;
-    return testo + "\n" + Motivo(rifiuto);
+    testo << "\n";
+    if (!rifiuto.spiegazione.empty()) testo << "  " << rifiuto.spiegazione << "\n";
+    return testo + Motivo(rifiuto);
 }
 
 wxString Riepilogo(const RifiutiRighe& rifiuti) {
@@ -89,14 +91,18 @@ wxString Omessi(const RifiutiRighe& rifiuti, std::size_t elencati) {
 }  // namespace
 
 void RifiutiRighe::Aggiungi(RifiutoRiga rifiuto) {
-    ++m_totale;
-    auto tabella = std::find_if(
-        m_perTabella.begin(), m_perTabella.end(),
-        [&](const ConteggioTabella& conteggio) { return conteggio.tabella == rifiuto.tabella; });
-    if (tabella == m_perTabella.end())
-        tabella = m_perTabella.insert(tabella, {rifiuto.tabella, rifiuto.titolo, 0});
-    ++tabella->conteggio;
+    Conta(rifiuto.tabella, rifiuto.titolo);
     if (m_conservati.size() < ConservatiPerIntero) m_conservati.push_back(std::move(rifiuto));
+}
+
+void RifiutiRighe::Conta(const std::string& tabella, const std::string& titolo) {
+    ++m_totale;
+    auto conteggio =
+        std::find_if(m_perTabella.begin(), m_perTabella.end(),
+                     [&](const ConteggioTabella& altra) { return altra.tabella == tabella; });
+    if (conteggio == m_perTabella.end())
+        conteggio = m_perTabella.insert(conteggio, {tabella, titolo, 0});
+    ++conteggio->conteggio;
 }
 
 wxString DescriviRifiuti(const RifiutiRighe& rifiuti, std::size_t elencati) {

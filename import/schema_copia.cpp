@@ -23,7 +23,7 @@ int64_t CopiaRigheTabella(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& desti
     avanzamento.InizioTabella(tabella);
     const std::shared_ptr<RecordsetBase> lettore = ApriOrigine(origine, tabella);
     const std::shared_ptr<RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
-    CopiaRiga riga(tabella, *lettore, *scrittore, destinazione, rifiuti);
+    CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti);
     int64_t copiate = 0;
     while (!lettore->IsEOF()) {
         scrittore->AddNew();

@@ -30,8 +30,7 @@ std::shared_ptr<QVDB::RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destin
 class CopiaRiga {
 public:
     CopiaRiga(const DescrizioneTabella& tabella, QVDB::RecordsetBase& lettore,
-              QVDB::RecordsetBase& scrittore, QVDB::DatabaseBase& destinazione,
-              RifiutiRighe& rifiuti);
+              QVDB::RecordsetBase& scrittore, RifiutiRighe& rifiuti);
 
     // Sets the fields in the order of the table's description. A value
     // refused does not stop the others, so that one run tells every refused
@@ -50,6 +49,7 @@ private:
     const QVDB::Variant& ValoreOrigine(const DescrizioneCampo& campo);
     QVDB::Variant& ValoreDestinazione(const DescrizioneCampo& campo);
     RichiestaCapacitaTesto CapacitaDestinazione(const DescrizioneCampo& campo) const;
+    bool SoloDaContare();
     void RifiutaValore(const DescrizioneCampo& campo, const QVDB::Variant& valore,
                        const std::exception& errore);
     void RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException& errore);
@@ -61,7 +61,6 @@ private:
     const DescrizioneTabella& m_tabella;
     QVDB::RecordsetBase& m_lettore;
     QVDB::RecordsetBase& m_scrittore;
-    QVDB::DatabaseBase& m_destinazione;
     RifiutiRighe& m_rifiuti;
 };
 

@@ -138,11 +138,14 @@ Caso PagineAzzerate() {
 }
 
 Caso Importato(const std::string& nome, const std::string& righeOlmero,
-               const std::string& righeVaresko = "") {
+               const std::string& righeVaresko = "", std::vector<Sostituzione> varianteOlmero = {},
+               std::vector<Sostituzione> varianteVaresko = {}) {
     Caso caso;
     caso.nome = nome;
     caso.righeOlmero = righeOlmero;
     caso.righeVaresko = righeVaresko;
+    caso.varianteOlmero = std::move(varianteOlmero);
+    caso.varianteVaresko = std::move(varianteVaresko);
     caso.atteso = Atteso::Importazione;
     return caso;
 }
@@ -171,6 +174,25 @@ Caso Rifiutato(const std::string& nome, const std::string& righeOlmero,
     return caso;
 }
 
+// Notes of items longer than the engine takes as a literal, 16,383
+// characters: they travel as parameters.
+std::string ArticoloConNota(const std::string& nota) {
+    return Casi() + "INSERT INTO MAGAZZINO (CODICE, NOTE, NOTE_2_DESCR) VALUES ('LUNGA', '" + nota +
+           "', 'F');";
+}
+
+// 17,010 characters in 17,955 bytes.
+std::string NotaLunga() {
+    std::string nota;
+    for (int pezzo = 0; pezzo < 945; ++pezzo) nota += "Nota lunga, caff\xC3\xA8 ";
+    return nota;
+}
+
+std::vector<Sostituzione> NoteFino(const std::string& caratteri) {
+    return {{"  NOTE VARCHAR(2000),\n  NOTE_2_DESCR",
+             "  NOTE VARCHAR(" + caratteri + "),\n  NOTE_2_DESCR"}};
+}
+
 std::vector<Caso> TuttiICasi() {
     return {
         // Archive files that are no whole database.
@@ -196,7 +218,9 @@ std::vector<Caso> TuttiICasi() {
                       "ESCLUSO_RIT_ACCONTO) VALUES (23, 'IVA 4%', 4, NULL);",
                   BooleanoNonValido,
                   "\nTAB_IVA (Aliquote IVA)\n- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, "
-                  "valore letto in Olmero: NULL\n  Rifiutato dalla regola di importazione"),
+                  "valore letto in Olmero: NULL\n  Il campo Sì/No è vuoto: Varesko accetta solo T "
+                  "(sì) o F "
+                  "(no).\n  Rifiutato dalla regola di importazione"),
         Rifiutato("BooleanoXInTabCondPag",
                   std::string(IvaValida) +
                       "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, "
@@ -231,7 +255,10 @@ std::vector<Caso> TuttiICasi() {
             std::string(IvaValida) +
                 "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
                 "ESCLUSO_RIT_ACCONTO) VALUES (23, 'Aliquota negativa', -1, 'F');",
-            VincoloCheck, "- Riga ID_TAB_IVA = 23\n  Rifiutato da Varesko (INSERT): ", {},
+            VincoloCheck,
+            "- Riga ID_TAB_IVA = 23\n  La riga non rispetta una regola (CHECK) della tabella di "
+            "Varesko.\n  Rifiutato da Varesko (INSERT): ",
+            {},
             {{"ALIQUOTA DOUBLE PRECISION,", "ALIQUOTA DOUBLE PRECISION CHECK (ALIQUOTA >= 0),"}}),
         // The same in the last transfers.
         Rifiutato("BooleanoNullInStampaPersonalizzata",
@@ -254,22 +281,34 @@ std::vector<Caso> TuttiICasi() {
             IdentificatoreNull, "- Riga ID = NULL, colonna ID, valore letto in Olmero: NULL",
             {{"CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER NOT NULL PRIMARY KEY,",
               "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER,"}}),
-        Rifiutato("TestoTroppoLungoPerQver00",
-                  CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
-                      std::string(21, '9') + "');",
-                  TroppoLungo,
-                  "- Riga ID = 1, colonna RIBA_COD_FISC, valore letto in Olmero: "
-                  "'999999999999999999999'\n  Rifiutato da Varesko (UPDATE): ",
-                  {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
+        Rifiutato(
+            "TestoTroppoLungoPerQver00",
+            CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
+                std::string(21, '9') + "');",
+            TroppoLungo,
+            "- Riga ID = 1, colonna RIBA_COD_FISC, valore letto in Olmero: "
+            "'999999999999999999999'\n  Il testo è lungo 21 caratteri, ma la colonna di Varesko "
+            "ne accetta al massimo 20.\n  Rifiutato da Varesko (UPDATE): ",
+            {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
         Rifiutato("VincoloDiStampaPersonalizzata2",
                   Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
                            "VALUES (56, 1, -1);",
-                  VincoloCheck, "- Riga ID = 56\n  Rifiutato da Varesko (INSERT): ", {},
-                  {{"FINE_RIGHE INTEGER,", "FINE_RIGHE INTEGER CHECK (FINE_RIGHE >= 0),"}}),
+                  VincoloCheck,
+                  "- Riga ID = 56\n  La riga non rispetta una regola (CHECK) della tabella di "
+                  "Varesko.\n  Rifiutato da Varesko (INSERT): ",
+                  {}, {{"FINE_RIGHE INTEGER,", "FINE_RIGHE INTEGER CHECK (FINE_RIGHE >= 0),"}}),
         // Values copied exactly, however they look.
         Importato("TestiCheSembranoSql", RigheTestiSimiliASql(),
                   "INSERT INTO QVER00 (ID, VERSIONE_ARCHIVI) VALUES (2, 'altra riga');"),
         Importato("ValoriAiLimiti", RigheValoriAiLimiti()),
+        Importato("NotaPiuLungaDiUnLetterale", ArticoloConNota(NotaLunga()), "", NoteFino("20000"),
+                  NoteFino("20000")),
+        Rifiutato("NotaPiuLungaDellaColonna", ArticoloConNota(std::string(32000, 'n')), TroppoLungo,
+                  "- Riga CODICE = 'LUNGA', colonna NOTE, valore letto in Olmero: 'nnnnnnnnnn"
+                  "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...' (32000 caratteri)\n"
+                  "  Il testo è lungo 32000 caratteri, ma la colonna di Varesko ne accetta al "
+                  "massimo 2000.\n  Rifiutato da Varesko (INSERT): ",
+                  NoteFino("32000")),
         // The engine's SQL reader refuses number literals whose digits stand
         // below 1e-308: the run stops there and keeps nothing.
         Rifiutato("DoubleSottoIlLetteraleDelMotore", RigheDoubleMinuscoli(),

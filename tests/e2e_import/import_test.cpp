@@ -210,14 +210,18 @@ TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKe
              "Rifiuti per tabella (in tutto 3):",
              "\nTAB_IVA (Aliquote IVA)\n"
              "- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
+             "  Il campo Sì/No è vuoto: Varesko accetta solo T (sì) o F (no).\n"
              "  Rifiutato dalla regola di importazione: Variant::GetAsBool() called with a wrong "
              "internal string value",
              "\nCLI_FOR (Clienti e fornitori)\n"
              "- Riga ID_CLI_FOR = 12, colonna CITTA, valore letto in Olmero: 'cccccccccc",
-             "...' (75 caratteri)\n  Rifiutato da Varesko (INSERT): ",
+             "...' (75 caratteri)\n"
+             "  Il testo è lungo 75 caratteri, ma la colonna di Varesko ne accetta al massimo 60.\n"
+             "  Rifiutato da Varesko (INSERT): ",
              "string right truncation",
              "\nSTAMPA_PERSONALIZZATA2 (Stampe personalizzate: inizio e fine delle righe)\n"
              "- Riga ID = NULL, colonna ID, valore letto in Olmero: NULL\n"
+             "  Il codice identificativo è vuoto: Varesko richiede un numero intero.\n"
              "  Rifiutato dalla regola di importazione: Attempt to convert a null variant to "
              "another type",
          })

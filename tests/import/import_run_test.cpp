@@ -169,13 +169,15 @@ struct ExpectedRefusal {
     std::string value;
     Archivio archive;  // Olmero: refused by a rule; Varesko: by the destination
     TipoIstruzione statement;
-    std::string reason;  // a part of the reason
+    std::string explanation;  // the sentence for the user
+    std::string reason;       // a part of the reason
 };
 
 std::ostream& operator<<(std::ostream& out, const ExpectedRefusal& refusal) {
     return out << refusal.table << " [" << refusal.keyValue << "] " << refusal.column << " = "
                << refusal.value << " by " << static_cast<int>(refusal.archive) << "/"
-               << static_cast<int>(refusal.statement) << ": " << refusal.reason;
+               << static_cast<int>(refusal.statement) << ": " << refusal.explanation << " / "
+               << refusal.reason;
 }
 
 // The recorded refusal in the expected form, with the expected part of the
@@ -187,22 +189,29 @@ ExpectedRefusal AsRecorded(const QVImport::RifiutoRiga& refusal, const std::stri
             refusal.valore.utf8_string(),
             refusal.archivio,
             refusal.istruzione,
+            refusal.spiegazione.utf8_string(),
             refusal.motivo.find(reasonPart) != std::string::npos ? reasonPart : refusal.motivo};
 }
 
 bool operator==(const ExpectedRefusal& a, const ExpectedRefusal& b) {
     return a.table == b.table && a.keyValue == b.keyValue && a.column == b.column &&
            a.value == b.value && a.archive == b.archive && a.statement == b.statement &&
-           a.reason == b.reason;
+           a.explanation == b.explanation && a.reason == b.reason;
 }
 
 const char* const BooleanRefused = "Variant::GetAsBool() called with a wrong internal string value";
 const char* const NullIdentifier = "Attempt to convert a null variant to another type";
 const char* const TooLong = "string right truncation";
 
+const char* const EmptyYesNo = "Il campo Sì/No è vuoto: Varesko accetta solo T (sì) o F (no).";
+const char* const OtherYesNo =
+    "Il campo Sì/No contiene un valore diverso da T (sì) e F (no), gli unici che Varesko accetta.";
+
 // Refused values in several tables, the first and the last among them, by
 // the rules and by the destination, two in one row: the run goes through
-// every table, tells each refusal and commits nothing.
+// every table, tells each refusal, first in a sentence that says what is
+// wrong, and commits nothing. A text past the engine's limit for a literal
+// is one refusal among the others.
 TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
     Schemas schemas;
     schemas.olmero = ReplacedOnce(schemas.olmero, "ID_COND_PAG INTEGER NOT NULL PRIMARY KEY",
@@ -211,6 +220,8 @@ TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
         ReplacedOnce(schemas.olmero, "\n  CITTA VARCHAR(60),", "\n  CITTA VARCHAR(100),");
     schemas.olmero =
         ReplacedOnce(schemas.olmero, "RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),");
+    schemas.olmero = ReplacedOnce(schemas.olmero, "  NOTE VARCHAR(2000),\n  NOTE_2_DESCR",
+                                  "  NOTE VARCHAR(32000) CHARACTER SET NONE,\n  NOTE_2_DESCR");
     schemas.varesko = ReplacedOnce(schemas.varesko, "FINE_RIGHE INTEGER,",
                                    "FINE_RIGHE INTEGER CHECK (FINE_RIGHE >= 0),");
     const std::string longCity(75, 'c');
@@ -225,6 +236,9 @@ TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
             longCity +
             "' WHERE ID_CLI_FOR = 12;\n"
             "UPDATE CLI_FOR SET ANNULLATO = NULL, NOTE_IN_FATTURA = 'X' WHERE ID_CLI_FOR = 9;\n"
+            "INSERT INTO MAGAZZINO (CODICE, NOTE, NOTE_2_DESCR) VALUES ('LUNGA', '" +
+            std::string(32000, 'n') +
+            "', 'F');\n"
             "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
             "VALUES (56, 1, -1);\n"
             "UPDATE QVER00 SET RIBA_COD_FISC = '999999999999999999999' WHERE ID = 1;\n",
@@ -235,19 +249,29 @@ TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
 
     const std::vector<ExpectedRefusal> expected = {
         {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archivio::Olmero,
-         TipoIstruzione::Sconosciuta, BooleanRefused},
+         TipoIstruzione::Sconosciuta, EmptyYesNo, BooleanRefused},
         {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archivio::Olmero,
-         TipoIstruzione::Sconosciuta, NullIdentifier},
+         TipoIstruzione::Sconosciuta,
+         "Il codice identificativo è vuoto: Varesko richiede un numero intero.", NullIdentifier},
         {"CLI_FOR", "12", "CITTA", "'" + std::string(60, 'c') + "...' (75 caratteri)",
-         Archivio::Varesko, TipoIstruzione::Inserimento, TooLong},
+         Archivio::Varesko, TipoIstruzione::Inserimento,
+         "Il testo è lungo 75 caratteri, ma la colonna di Varesko ne accetta al massimo 60.",
+         TooLong},
         {"CLI_FOR", "9", "ANNULLATO", "NULL", Archivio::Olmero, TipoIstruzione::Sconosciuta,
-         BooleanRefused},
+         EmptyYesNo, BooleanRefused},
         {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archivio::Olmero, TipoIstruzione::Sconosciuta,
-         BooleanRefused},
+         OtherYesNo, BooleanRefused},
+        {"MAGAZZINO", "'LUNGA'", "NOTE", "'" + std::string(60, 'n') + "...' (32000 caratteri)",
+         Archivio::Varesko, TipoIstruzione::Inserimento,
+         "Il testo è lungo 32000 caratteri, ma la colonna di Varesko ne accetta al massimo 2000.",
+         TooLong},
         {"STAMPA_PERSONALIZZATA2", "56", "", "", Archivio::Varesko, TipoIstruzione::Inserimento,
+         "La riga non rispetta una regola (CHECK) della tabella di Varesko.",
          "Operation violates CHECK constraint"},
         {"QVER00", "1", "RIBA_COD_FISC", "'999999999999999999999'", Archivio::Varesko,
-         TipoIstruzione::Aggiornamento, TooLong},
+         TipoIstruzione::Aggiornamento,
+         "Il testo è lungo 21 caratteri, ma la colonna di Varesko ne accetta al massimo 20.",
+         TooLong},
     };
     try {
         archives.Import(dbOlmero, dbVaresko);
@@ -263,13 +287,10 @@ TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
         for (const auto& table : refusals.PerTabella())
             perTable.emplace_back(table.tabella, table.conteggio);
         const std::vector<std::pair<std::string, std::size_t>> expectedPerTable = {
-            {"TAB_IVA", 1},
-            {"TAB_COND_PAG", 1},
-            {"CLI_FOR", 3},
-            {"STAMPA_PERSONALIZZATA2", 1},
-            {"QVER00", 1}};
+            {"TAB_IVA", 1},   {"TAB_COND_PAG", 1},           {"CLI_FOR", 3},
+            {"MAGAZZINO", 1}, {"STAMPA_PERSONALIZZATA2", 1}, {"QVER00", 1}};
         EXPECT_EQ(expectedPerTable, perTable);
-        EXPECT_EQ(7u, refusals.Totale());
+        EXPECT_EQ(8u, refusals.Totale());
     }
 
     // The run leaves its transactions open; releasing the connections rolls
@@ -382,6 +403,136 @@ INSTANTIATE_TEST_SUITE_P(
                  Place(Archivio::Varesko, "MAG_BARCODE", "", TipoIstruzione::RiavvioGeneratore),
                  "GEN_MAG_BARCODE_ID"}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// A refusal of one kind, made by a row added to the sample source and a
+// change of a schema, and the sentence it gets first.
+struct RefusalKindCase {
+    const char* name;
+    std::string olmeroRow;
+    std::vector<SchemaChange> olmeroSchema;
+    std::vector<SchemaChange> vareskoSchema;
+    std::string vareskoSchemaAfter;  // appended to the Varesko schema
+    std::string table;
+    std::string keyValue;
+    std::string column;  // empty when Varesko refused the row as a whole
+    std::string explanation;
+};
+
+class RefusalKind : public testing::TestWithParam<RefusalKindCase> {};
+
+TEST_P(RefusalKind, IsToldFirstInASentenceThatSaysWhatIsWrong) {
+    const RefusalKindCase& kind = GetParam();
+    Schemas schemas;
+    schemas.olmero = Changed(schemas.olmero, kind.olmeroSchema);
+    schemas.varesko = Changed(schemas.varesko, kind.vareskoSchema) + kind.vareskoSchemaAfter;
+    const ArchivePair archives(Casi + kind.olmeroRow, NewVaresko, "archivi", schemas);
+    Connessione dbOlmero, dbVaresko;
+
+    try {
+        archives.Import(dbOlmero, dbVaresko);
+        ADD_FAILURE() << "the run did not stop";
+    } catch (const QVImport::CRifiutiRigheException& error) {
+        const auto& kept = error.Rifiuti().Conservati();
+        const auto refusal =
+            std::find_if(kept.begin(), kept.end(), [&](const QVImport::RifiutoRiga& refusal) {
+                return refusal.tabella == kind.table &&
+                       refusal.valoreChiave.utf8_string() == kind.keyValue;
+            });
+        ASSERT_NE(kept.end(), refusal) << QVImport::DescriviRifiuti(error.Rifiuti(), 10);
+        EXPECT_EQ(kind.column, refusal->colonna);
+        EXPECT_EQ(kind.explanation, refusal->spiegazione.utf8_string()) << refusal->motivo;
+    }
+}
+
+const char* const NewTaxRate =
+    "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) VALUES ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusalKind,
+    testing::Values(
+        RefusalKindCase{"NumeroFuoriIntervallo",
+                        NewTaxRate + std::string("(23, 'IVA alta', 1000, 'F');"),
+                        {},
+                        {{"ALIQUOTA DOUBLE PRECISION,", "ALIQUOTA NUMERIC(4,2),"}},
+                        "",
+                        "TAB_IVA",
+                        "23",
+                        "ALIQUOTA",
+                        "Il numero è fuori dall'intervallo che la colonna di Varesko accetta."},
+        // The search for the refused column gives a DATE column the day and a
+        // TIME column the time of day, as the write does, and passes them.
+        RefusalKindCase{"TestoDopoUnaDataEUnOrario",
+                        "INSERT INTO GIORNALE_MAGAZZINO (ID_GIORNALE_MAGAZZINO, CODICE, QUANTITA, "
+                        "DATA_MOVIMENTO, DATA_REGISTRAZIONE, N_DOCUMENTO) VALUES (900, 'CAF-001', "
+                        "1, '2024-03-05 07:08:09', '2024-03-05 10:11:12', '" +
+                            std::string(29, '7') + "');",
+                        {{"N_DOCUMENTO VARCHAR(20),", "N_DOCUMENTO VARCHAR(40),"}},
+                        {{"DATA_MOVIMENTO TIMESTAMP,", "DATA_MOVIMENTO DATE,"},
+                         {"DATA_REGISTRAZIONE TIMESTAMP,", "DATA_REGISTRAZIONE TIME,"}},
+                        "",
+                        "GIORNALE_MAGAZZINO",
+                        "900",
+                        "N_DOCUMENTO",
+                        "Il testo è lungo 29 caratteri, ma la colonna di Varesko ne accetta al "
+                        "massimo 20."},
+        RefusalKindCase{"ValoreRichiesto",
+                        "",
+                        {},
+                        {{"ALIQUOTA DOUBLE PRECISION,", "ALIQUOTA DOUBLE PRECISION NOT NULL,"}},
+                        "",
+                        "TAB_IVA",
+                        "74",
+                        "",
+                        "Manca un valore che Varesko richiede, oppure un valore non rispetta la "
+                        "regola della sua colonna."},
+        RefusalKindCase{"CodiceGiaPresente",
+                        NewTaxRate + std::string("(22, 'Doppione', 22, 'F');"),
+                        {{"ID_TAB_IVA INTEGER NOT NULL PRIMARY KEY", "ID_TAB_IVA INTEGER"}},
+                        {},
+                        "",
+                        "TAB_IVA",
+                        "22",
+                        "",
+                        "Varesko ha già una riga con lo stesso codice: il codice (la chiave) di "
+                        "ogni riga deve essere diverso."},
+        RefusalKindCase{"RiferimentoInesistente",
+                        "INSERT INTO MAG_BARCODE VALUES (900, 'NESSUNO', '123');",
+                        {},
+                        {{"  CODICE VARCHAR(30),\n  BARCODE VARCHAR(40),",
+                          "  CODICE VARCHAR(30) REFERENCES MAGAZZINO (CODICE),\n"
+                          "  BARCODE VARCHAR(40),"}},
+                        "",
+                        "MAG_BARCODE",
+                        "900",
+                        "",
+                        "La riga fa riferimento a una riga che in Varesko non esiste."},
+        RefusalKindCase{
+            "CarattereNonAmmesso",
+            NewTaxRate + std::string("(23, 'Aliquota \xE2\x82\xAC citt\xC3\xA0', 4, 'F');"),
+            {},
+            {{"DESCRIZIONE VARCHAR(60),\n  ALIQUOTA DOUBLE PRECISION,",
+              "DESCRIZIONE VARCHAR(60) CHARACTER SET ISO8859_1,\n"
+              "  ALIQUOTA DOUBLE PRECISION,"}},
+            "",
+            "TAB_IVA",
+            "23",
+            "DESCRIZIONE",
+            "Il carattere «€» (U+20AC) non esiste nel set di caratteri della colonna "
+            "di Varesko."},
+        RefusalKindCase{"Trigger",
+                        NewTaxRate + std::string("(23, 'IVA 23%', 23, 'F');"),
+                        {},
+                        {},
+                        "CREATE EXCEPTION E_IVA 'aliquota non ammessa';\nSET TERM ^;\n"
+                        "CREATE TRIGGER TAB_IVA_BI FOR TAB_IVA BEFORE INSERT AS BEGIN\n"
+                        "  IF (NEW.ALIQUOTA = 23) THEN EXCEPTION E_IVA;\nEND^\nSET TERM ;^\n",
+                        "TAB_IVA",
+                        "23",
+                        "",
+                        "Un trigger della tabella di Varesko ha rifiutato la riga."}),
+    [](const testing::TestParamInfo<RefusalKindCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace importtest

@@ -27,6 +27,7 @@ struct RifiutoRiga {
     wxString valoreChiave;  // as read in Olmero, described
     std::string colonna;    // empty when Varesko refused the row as a whole
     wxString valore;        // the column's value as read in Olmero, described
+    wxString spiegazione;   // what is wrong, for the user who must mend it
     std::string motivo;     // the error's own text
 };
 
@@ -43,6 +44,11 @@ public:
     };
 
     void Aggiungi(RifiutoRiga rifiuto);
+    // A refusal counted in its table but not kept: for one past the kept ones,
+    // which need not be described.
+    void Conta(const std::string& tabella, const std::string& titolo);
+    // Whether the next refusal is kept in full.
+    bool ConservaAncora() const { return m_conservati.size() < ConservatiPerIntero; }
 
     bool Vuoto() const { return m_totale == 0; }
     std::size_t Totale() const { return m_totale; }
@@ -59,7 +65,8 @@ private:
 
 // The refusals told to the user, in Italian: what happened and that nothing
 // was written, the number of refusals of each table, then each refusal,
-// grouped by table (row, column, value read, who refused it and why). At
+// grouped by table (row, column, value read, what is wrong with it, who
+// refused it and with which message). At
 // most `elencati` refusals are written out; a closing line says how many more
 // there are.
 wxString DescriviRifiuti(const RifiutiRighe& rifiuti, std::size_t elencati);
