@@ -12,6 +12,8 @@ namespace QVImport {
 
 namespace {
 
+using namespace IBPP::EngineCode;
+
 using QVDB::RecordsetBase;
 using QVDB::Variant;
 

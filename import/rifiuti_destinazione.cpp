@@ -11,6 +11,8 @@ namespace QVImport {
 
 namespace {
 
+using namespace IBPP::EngineCode;
+
 // A value that its column's type or character set cannot hold. The engine
 // reports it first (isc_arith_except) for a literal, and after a general
 // code (isc_dsql_error) for a parameter, which it converts before the

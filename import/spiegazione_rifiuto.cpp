@@ -11,6 +11,8 @@ namespace QVImport {
 
 namespace {
 
+using namespace IBPP::EngineCode;
+
 using QVDB::TextCapacity;
 using QVDB::Variant;
 

@@ -1,5 +1,6 @@
 #include "qvdb/errors.h"
 
+#include "fbclient/engine_codes.h"
 #include "fbclient/ibpp.h"
 
 namespace {
@@ -34,21 +35,22 @@ CDataErrorException::CDataErrorException(const IBPP::SQLException& error)
       systemErrorCode(error.SystemErrorCode()) {}
 
 DataErrorType CDataErrorException::CategoryOf(int32_t engineCode) noexcept {
+    using namespace IBPP::EngineCode;
     switch (engineCode) {
-        case 335544665:  // isc_unique_key_violation
+        case isc_unique_key_violation:
             return detDuplicateKey;
-        case 335544466:  // isc_foreign_key
+        case isc_foreign_key:
             return detForeignKey;
-        case 335544558:  // isc_check_constraint
+        case isc_check_constraint:
             return detCheckConstraint;
-        case 335544517:  // isc_except
+        case isc_except:
             return detUserException;
-        case 335544375:  // isc_unavailable
-        case 335544721:  // isc_network_error
+        case isc_unavailable:
+        case isc_network_error:
             return detConnection;
-        case 335544344:  // isc_io_error
+        case isc_io_error:
             return detIOError;
-        case 335544472:  // isc_login
+        case isc_login:
             return detLogin;
         default:
             return detGeneric;

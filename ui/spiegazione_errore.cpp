@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "fbclient/engine_codes.h"
 #include "fbclient/ibpp.h"
 #include "import/luogo_errore.h"
 #include "qvdb/errors.h"
@@ -15,26 +16,7 @@ namespace {
 
 using QVImport::LuogoErrore;
 
-// The engine's codes (iberror.h), by their symbolic names.
-const int32_t isc_bad_db_format = 335544323;
-const int32_t isc_bug_check = 335544333;
-const int32_t isc_db_corrupt = 335544335;
-const int32_t isc_io_error = 335544344;
-const int32_t isc_no_priv = 335544352;
-const int32_t isc_wrong_ods = 335544379;
-const int32_t isc_badodsver = 335544394;
-const int32_t isc_badpagtyp = 335544403;
-const int32_t isc_corrupt = 335544404;
-const int32_t isc_gennotdef = 335544463;
-const int32_t isc_login = 335544472;
-const int32_t isc_dsql_field_err = 335544578;
-const int32_t isc_dsql_relation_err = 335544580;
-const int32_t isc_bad_checksum = 335544649;
-const int32_t isc_page_type_err = 335544650;
-const int32_t isc_io_open_err = 335544734;
-const int32_t isc_io_write_err = 335544737;
-const int32_t isc_already_opened = 335545107;
-const int32_t isc_dyn_gen_not_found = 336068822;
+using namespace IBPP::EngineCode;
 
 // The operating system's answers that the engine passes on.
 #ifdef _WIN32

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "fbclient/engine_codes.h"
 #include "qvdb/detail/sql_literals.h"
 #include "qvdb/variant.h"
 #include "tests/database/catch_data_error.h"
@@ -387,7 +388,7 @@ struct LongTextCase {
     bool tooLong;    // refused as longer than the column
 };
 
-const int32_t StringTruncation = 335544914;  // isc_string_truncation
+const int32_t StringTruncation = IBPP::EngineCode::isc_string_truncation;
 
 std::string Repeated(const std::string& piece, std::size_t times) {
     std::string text;
@@ -463,9 +464,9 @@ TEST_F(WriteBackTest, TheTestOfAColumnSendsTheValueAsTheWriteDoes) {
     Variant tooLong, tooLarge;
     tooLong.SetString(std::string(21, 's'), false);
     tooLarge.SetLong(70000);
-    EXPECT_EQ(335544321,
+    EXPECT_EQ(IBPP::EngineCode::isc_arith_except,
               CatchDataError([&] { writer->CheckColumnValue("S", tooLong); }).EngineCode());
-    EXPECT_EQ(335544321,
+    EXPECT_EQ(IBPP::EngineCode::isc_arith_except,
               CatchDataError([&] { writer->CheckColumnValue("SM", tooLarge); }).EngineCode());
     EXPECT_EQ(0, Count("TYPES WHERE ID > 2"));
 }

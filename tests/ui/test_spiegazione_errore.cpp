@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fbclient/engine_codes.h"
 #include "fbclient/ibpp.h"
 #include "import/luogo_errore.h"
 #include "qvdb/errors.h"
@@ -19,25 +20,7 @@ namespace {
 using QVImport::Archivio;
 using QVImport::LuogoErrore;
 
-// The engine's codes (iberror.h).
-const int32_t isc_bad_db_format = 335544323;
-const int32_t isc_db_corrupt = 335544335;
-const int32_t isc_io_error = 335544344;
-const int32_t isc_no_priv = 335544352;
-const int32_t isc_wrong_ods = 335544379;
-const int32_t isc_random = 335544382;
-const int32_t isc_badpagtyp = 335544403;
-const int32_t isc_login = 335544472;
-const int32_t isc_dsql_error = 335544569;
-const int32_t isc_dsql_field_err = 335544578;
-const int32_t isc_dsql_relation_err = 335544580;
-const int32_t isc_io_open_err = 335544734;
-const int32_t isc_io_write_err = 335544737;
-const int32_t isc_already_opened = 335545107;
-const int32_t isc_no_meta_update = 335544351;
-const int32_t isc_unique_key_violation = 335544665;
-const int32_t isc_dsql_alter_sequence_failed = 336397323;
-const int32_t isc_dyn_gen_not_found = 336068822;
+using namespace IBPP::EngineCode;
 
 #ifdef _WIN32
 const int32_t FileNonTrovato = 2;  // ERROR_FILE_NOT_FOUND
