@@ -11,7 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 #endif
 
 namespace QVImport {
@@ -31,12 +30,15 @@ void RimuoviSecondoNomeInSospeso() noexcept {}
 namespace {
 
 // The second name of the moment, where a signal handler can read it: fixed
-// buffers, noted before the link is made and before the flag says they hold
-// a name. The run opens one archive at a time, so one is enough.
-std::atomic<bool> secondoNomeAnnotato{false};
+// buffers, and how much of them holds a name. The folder is noted as the
+// template that mkdtemp fills in place, before it exists, so that a signal
+// at any moment after its creation finds it. The run opens one archive at a
+// time, so one of each is enough.
+enum FaseSecondoNome : int { Nessuno, Cartella, CartellaECollegamento };
+std::atomic<int> faseAnnotata{Nessuno};
 char cartellaInSospeso[PATH_MAX];
 char secondoNomeInSospeso[PATH_MAX];
-static_assert(std::atomic<bool>::is_always_lock_free, "read by a signal handler");
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
 
 bool Annota(char (&destinazione)[PATH_MAX], const std::string& testo) {
     if (testo.size() >= PATH_MAX) return false;
@@ -87,34 +89,38 @@ NomeLocaleArchivio::~NomeLocaleArchivio() {
 // False when the folder takes no new folder or the second name (not
 // writable, another file system, a path too long to note).
 bool NomeLocaleArchivio::CollegaIn(const std::string& cartella) {
-    const std::string modello = cartella + "/.importazione-XXXXXX";
-    std::vector<char> nuova(modello.begin(), modello.end());
-    nuova.push_back('\0');
-    if (mkdtemp(nuova.data()) == nullptr) return false;
-    const std::string secondoNome =
-        std::string(nuova.data()) + "/" + SenzaDuePunti(m_nome.substr(m_nome.rfind('/') + 1));
-    if (!Annota(cartellaInSospeso, nuova.data()) || !Annota(secondoNomeInSospeso, secondoNome)) {
-        rmdir(nuova.data());
+    if (!Annota(cartellaInSospeso, cartella + "/.importazione-XXXXXX")) return false;
+    faseAnnotata = Cartella;
+    if (mkdtemp(cartellaInSospeso) == nullptr) {
+        faseAnnotata = Nessuno;
         return false;
     }
-    secondoNomeAnnotato = true;
+    const std::string nuova = cartellaInSospeso;
+    const std::string secondoNome =
+        nuova + "/" + SenzaDuePunti(m_nome.substr(m_nome.rfind('/') + 1));
+    if (!Annota(secondoNomeInSospeso, secondoNome)) {
+        RimuoviSecondoNomeInSospeso();
+        return false;
+    }
+    faseAnnotata = CartellaECollegamento;
     if (link(m_nome.c_str(), secondoNome.c_str()) != 0) {
         RimuoviSecondoNomeInSospeso();
         return false;
     }
-    m_cartellaCollegamento = nuova.data();
+    m_cartellaCollegamento = nuova;
     m_nome = secondoNome;
     return true;
 }
 
-// The flag goes down only once both are gone: a signal in between removes
-// what is left, and a removal that finds nothing does no harm (the link may
-// not be made yet).
+// The mark goes down only once both are gone: a signal in between removes
+// what is left, and a removal that finds nothing does no harm (the folder or
+// the link may not be made yet).
 void RimuoviSecondoNomeInSospeso() noexcept {
-    if (!secondoNomeAnnotato) return;
-    unlink(secondoNomeInSospeso);
+    const int fase = faseAnnotata;
+    if (fase == Nessuno) return;
+    if (fase == CartellaECollegamento) unlink(secondoNomeInSospeso);
     rmdir(cartellaInSospeso);
-    secondoNomeAnnotato = false;
+    faseAnnotata = Nessuno;
 }
 
 #endif
