@@ -2,7 +2,6 @@
 // one INSERT, UPDATE or DELETE with literal values; only blobs and texts
 // that no literal can hold travel as parameters.
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,30 +17,6 @@ namespace {
 
 const char* const NothingToStore = "Called Update() with nothing to store in the database";
 
-// A value that travels as a parameter: a blob, or a text past the engine's
-// limit for a literal, which then arrives byte for byte (the engine converts
-// it to the column's type, and refuses it as too long as it would a
-// literal); none for a value written as a literal.
-std::optional<DbInterfaceFirebird::ParameterValue> AsParameter(const Variant& value) {
-    switch (value.GetType()) {
-        case vtBlob: {
-            const unsigned char* data = nullptr;
-            uint32_t length = 0;
-            value.GetAsBlob(data, length);
-            return DbInterfaceFirebird::ParameterValue{
-                std::string(reinterpret_cast<const char*>(data), length), false};
-        }
-        case vtString: {
-            std::string text = value.GetAsString();
-            if (ExceedsLiteralLimit(text))
-                return DbInterfaceFirebird::ParameterValue{std::move(text), true};
-            return std::nullopt;
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 const char* DbInterfaceFirebird::ColumnName(int index) const {
@@ -50,13 +25,26 @@ const char* DbInterfaceFirebird::ColumnName(int index) const {
 }
 
 // A DATE or TIME column receives the part of a timestamp it can hold: the
-// day, or the time of day. A text past the limit of a literal is a parameter
-// marker, as a blob is. Every other value has the literal of its own.
-std::string DbInterfaceFirebird::ColumnLiteral(int index, const Variant& value) {
+// day, or the time of day. A blob, and a text past the engine's limit for a
+// literal, are a "?" marker whose value joins the parameters in the order of
+// the markers: such a text then arrives byte for byte (the engine converts it
+// to the column's type, and refuses it as too long as it would a literal).
+// Every other value has the literal of its own.
+std::string DbInterfaceFirebird::ColumnLiteral(int index, const Variant& value,
+                                               ParameterValues& parameters) {
     switch (value.GetType()) {
         case vtString: {
-            const std::string text = value.GetAsString();
-            return ExceedsLiteralLimit(text) ? "?" : TextLiteral(text);
+            std::string text = value.GetAsString();
+            if (!ExceedsLiteralLimit(text)) return TextLiteral(text);
+            parameters.push_back({std::move(text), true});
+            return "?";
+        }
+        case vtBlob: {
+            const unsigned char* data = nullptr;
+            uint32_t length = 0;
+            value.GetAsBlob(data, length);
+            parameters.push_back({std::string(reinterpret_cast<const char*>(data), length), false});
+            return "?";
         }
         case vtTimestamp:
             switch (CurrentStatement()->ColumnType(index + 1)) {
@@ -82,7 +70,8 @@ const Variant& DbInterfaceFirebird::KeyValue(const Variant* row) {
 
 // Every column that is not NULL is inserted, modified or not; the database
 // fills in the others with its defaults and triggers.
-std::string DbInterfaceFirebird::BuildInsertStatement(Variant* row) {
+DbInterfaceFirebird::WriteStatement DbInterfaceFirebird::ComposeInsert(Variant* row) {
+    WriteStatement statement;
     std::string names;
     std::string values;
     bool anyColumn = false;
@@ -94,19 +83,19 @@ std::string DbInterfaceFirebird::BuildInsertStatement(Variant* row) {
         }
         anyColumn = true;
         names += ColumnName(index);
-        values += ColumnLiteral(index, row[index]);
+        values += ColumnLiteral(index, row[index], statement.parameters);
     }
-    if (!anyColumn) return std::string();
-    std::string statement;
-    statement.reserve(tableName.size() + names.size() + values.size() + 24);
-    statement.append("INSERT INTO ").append(tableName).append(" (").append(names);
-    statement.append(") VALUES (").append(values).append(")");
+    if (!anyColumn) return statement;
+    statement.sql.reserve(tableName.size() + names.size() + values.size() + 24);
+    statement.sql.append("INSERT INTO ").append(tableName).append(" (").append(names);
+    statement.sql.append(") VALUES (").append(values).append(")");
     return statement;
 }
 
 // The modified columns are assigned, the key among them when it was changed;
 // the row is found by the key value it had when it was read.
-std::string DbInterfaceFirebird::BuildUpdateStatement(Variant* row) {
+DbInterfaceFirebird::WriteStatement DbInterfaceFirebird::ComposeUpdate(Variant* row) {
+    WriteStatement statement;
     std::string assignments;
     bool anyColumn = false;
     for (int index = 0; index < ColumnCount(); ++index) {
@@ -115,29 +104,38 @@ std::string DbInterfaceFirebird::BuildUpdateStatement(Variant* row) {
         anyColumn = true;
         assignments += ColumnName(index);
         assignments += " = ";
-        assignments += ColumnLiteral(index, row[index]);
+        assignments += ColumnLiteral(index, row[index], statement.parameters);
     }
     Variant readKey(KeyValue(row));
     readKey.RestoreOldValue();
-    const std::string where =
-        " WHERE " + primaryKeyName + " = " + ColumnLiteral(primaryKeyColumn - 1, readKey);
-    if (!anyColumn) return std::string();
-    return "UPDATE " + tableName + " SET " + assignments + where;
+    const std::string where = " WHERE " + primaryKeyName + " = " +
+                              ColumnLiteral(primaryKeyColumn - 1, readKey, statement.parameters);
+    if (!anyColumn) return WriteStatement();
+    statement.sql = "UPDATE " + tableName + " SET " + assignments + where;
+    return statement;
+}
+
+std::string DbInterfaceFirebird::BuildInsertStatement(Variant* row) {
+    return ComposeInsert(row).sql;
+}
+
+std::string DbInterfaceFirebird::BuildUpdateStatement(Variant* row) {
+    return ComposeUpdate(row).sql;
 }
 
 void DbInterfaceFirebird::InsertRow(Variant* row) {
-    const std::string sql = BuildInsertStatement(row);
-    if (sql.empty()) throw std::runtime_error(NothingToStore);
-    ExecuteWrite(sql, CollectBinaryValues(sql, row, false));
+    const WriteStatement statement = ComposeInsert(row);
+    if (statement.sql.empty()) throw std::runtime_error(NothingToStore);
+    ExecuteWrite(statement.sql, statement.parameters);
     for (int index = 0; index < ColumnCount(); ++index) row[index].ClearModified();
 }
 
 // A failed UPDATE gives every column back the value it had before the edit.
 void DbInterfaceFirebird::UpdateRow(Variant* row) {
-    const std::string sql = BuildUpdateStatement(row);
-    if (sql.empty()) throw std::runtime_error(NothingToStore);
+    const WriteStatement statement = ComposeUpdate(row);
+    if (statement.sql.empty()) throw std::runtime_error(NothingToStore);
     try {
-        ExecuteWrite(sql, CollectBinaryValues(sql, row, true));
+        ExecuteWrite(statement.sql, statement.parameters);
     } catch (...) {
         for (int index = 0; index < ColumnCount(); ++index) row[index].RestoreOldValue();
         throw;
@@ -147,9 +145,10 @@ void DbInterfaceFirebird::UpdateRow(Variant* row) {
 
 // The key's current value addresses the row, an edit not yet written included.
 void DbInterfaceFirebird::DeleteRow(Variant* row) {
-    const std::string sql = "DELETE FROM " + tableName + " WHERE " + primaryKeyName + " = " +
-                            ColumnLiteral(primaryKeyColumn - 1, KeyValue(row));
-    ExecuteWrite(sql, ParameterValues());
+    WriteStatement statement;
+    statement.sql = "DELETE FROM " + tableName + " WHERE " + primaryKeyName + " = " +
+                    ColumnLiteral(primaryKeyColumn - 1, KeyValue(row), statement.parameters);
+    ExecuteWrite(statement.sql, statement.parameters);
 }
 
 // The variable takes the value as the column would: a literal in its
@@ -159,31 +158,12 @@ void DbInterfaceFirebird::CheckColumnValue(const std::string& name, const Varian
     if (tableName.empty()) throw std::logic_error("The recordset was not opened for writing");
     const int index = ColumnIndex(name);
     const std::string type = "TYPE OF COLUMN " + tableName + "." + ColumnName(index);
-    ParameterValues parameterValues;
-    if (std::optional<ParameterValue> parameter = AsParameter(value))
-        parameterValues.push_back(std::move(*parameter));
-    const std::string sql = parameterValues.empty()
-                                ? "EXECUTE BLOCK AS DECLARE V " + type + " = " +
-                                      ColumnLiteral(index, value) + "; BEGIN END"
-                                : "EXECUTE BLOCK (V " + type + " = ?) AS BEGIN END";
-    ExecuteWrite(sql, parameterValues, ExecutedBy::Connection);
-}
-
-// The bytes of the values whose "?" markers the statement holds, in column
-// order: every blob or long text of an INSERT, the modified ones of an
-// UPDATE. A statement without a marker has none, which is cheaper to see
-// than to read every text of the row again.
-DbInterfaceFirebird::ParameterValues DbInterfaceFirebird::CollectBinaryValues(
-    const std::string& sql, const Variant* row, bool modifiedOnly) {
-    ParameterValues parameterValues;
-    if (sql.find('?') == std::string::npos) return parameterValues;
-    for (int index = 0; index < ColumnCount(); ++index) {
-        const Variant& value = row[index];
-        if (modifiedOnly && !value.IsModified()) continue;
-        if (std::optional<ParameterValue> parameter = AsParameter(value))
-            parameterValues.push_back(std::move(*parameter));
-    }
-    return parameterValues;
+    ParameterValues parameters;
+    const std::string literal = ColumnLiteral(index, value, parameters);
+    const std::string sql =
+        parameters.empty() ? "EXECUTE BLOCK AS DECLARE V " + type + " = " + literal + "; BEGIN END"
+                           : "EXECUTE BLOCK (V " + type + " = ?) AS BEGIN END";
+    ExecuteWrite(sql, parameters, ExecutedBy::Connection);
 }
 
 // Inside the connection's explicit transaction the write stays there for its

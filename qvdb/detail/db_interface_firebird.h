@@ -64,13 +64,19 @@ private:
     const IBPP::Statement& CurrentStatement() const;
     void ReadColumn(Variant& target, int column);
     void ReadBlob(Variant& target, int column);
-    // The literal of a value for the column at 0-based index (write_back.cpp).
-    std::string ColumnLiteral(int index, const Variant& value);
+    // A write-back statement and the values of its "?" markers, in order.
+    struct WriteStatement {
+        std::string sql;
+        ParameterValues parameters;
+    };
+    WriteStatement ComposeInsert(Variant* row);
+    WriteStatement ComposeUpdate(Variant* row);
+    // The literal of a value for the column at 0-based index, or a "?" marker
+    // whose value joins the parameters (write_back.cpp).
+    std::string ColumnLiteral(int index, const Variant& value, ParameterValues& parameters);
 
     const char* ColumnName(int index) const;  // own name of the column at 0-based index
     const Variant& KeyValue(const Variant* row);
-    ParameterValues CollectBinaryValues(const std::string& sql, const Variant* row,
-                                        bool modifiedOnly);
     void ExecuteWrite(const std::string& sql, const ParameterValues& parameterValues,
                       ExecutedBy origin = ExecutedBy::WriteBack);
     static void BindParameter(IBPP::IStatement& statement, int marker, const ParameterValue& value,
