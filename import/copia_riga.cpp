@@ -3,7 +3,7 @@
 #include <new>
 #include <utility>
 
-#include "import/detail/codici_motore.h"
+#include "fbclient/engine_codes.h"
 #include "import/detail/descrizione_valore.h"
 #include "import/detail/rifiuti_destinazione.h"
 #include "import/detail/spiegazione_rifiuto.h"
@@ -153,7 +153,7 @@ void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException
                                                               : m_lettore.Field(campo->nome));
     ValoreRifiutato valore{valoreScritto(*campo), m_scrittore.ColumnTextCapacity(campo->nome),
                            std::nullopt};
-    if (HaCodiceMotore(errore, isc_transliteration_failed))
+    if (errore.HasEngineCode(isc_transliteration_failed))
         valore.carattere = CarattereRifiutato(m_scrittore, campo->nome, valore.scritto);
     rifiuto.spiegazione = SpiegaRifiutoVaresko(errore, &valore);
     m_rifiuti.Aggiungi(std::move(rifiuto));

@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "import/detail/codici_motore.h"
+#include "fbclient/engine_codes.h"
 
 namespace QVImport {
 
@@ -21,7 +21,7 @@ bool RifiutaUnValore(const CDataErrorException& errore) {
     for (const int32_t codice :
          {isc_arith_except, isc_convert_error, isc_transliteration_failed, isc_date_range_exceeded,
           isc_malformed_string, isc_string_truncation, isc_numeric_out_of_range}) {
-        if (HaCodiceMotore(errore, codice)) return true;
+        if (errore.HasEngineCode(codice)) return true;
     }
     return false;
 }

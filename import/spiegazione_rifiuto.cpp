@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "import/detail/codici_motore.h"
+#include "fbclient/engine_codes.h"
 #include "qvdb/utf8_text.h"
 
 namespace QVImport {
@@ -96,33 +96,33 @@ wxString SpiegaRifiutoRegola(const DescrizioneCampo& campo, const Variant& letto
 // The codes that say more come after the first, so they are looked for
 // before the general ones.
 wxString SpiegaRifiutoVaresko(const CDataErrorException& errore, const ValoreRifiutato* valore) {
-    if (HaCodiceMotore(errore, isc_string_truncation)) return TestoTroppoLungo(valore);
-    if (HaCodiceMotore(errore, isc_numeric_out_of_range))
+    if (errore.HasEngineCode(isc_string_truncation)) return TestoTroppoLungo(valore);
+    if (errore.HasEngineCode(isc_numeric_out_of_range))
         return Frase("Il numero è fuori dall'intervallo che la colonna di Varesko accetta.");
-    if (HaCodiceMotore(errore, isc_transliteration_failed)) return CarattereNonAmmesso(valore);
-    if (HaCodiceMotore(errore, isc_malformed_string))
+    if (errore.HasEngineCode(isc_transliteration_failed)) return CarattereNonAmmesso(valore);
+    if (errore.HasEngineCode(isc_malformed_string))
         return Frase(
             "Il testo contiene byte che non formano caratteri validi per la colonna di "
             "Varesko.");
-    if (HaCodiceMotore(errore, isc_date_range_exceeded))
+    if (errore.HasEngineCode(isc_date_range_exceeded))
         return Frase("La data è fuori dall'intervallo che Varesko accetta.");
-    if (HaCodiceMotore(errore, isc_convert_error))
+    if (errore.HasEngineCode(isc_convert_error))
         return Frase("Il valore non è nella forma che la colonna di Varesko accetta.");
-    if (HaCodiceMotore(errore, isc_arith_except))
+    if (errore.HasEngineCode(isc_arith_except))
         return Frase("Il valore è fuori dall'intervallo che la colonna di Varesko accetta.");
-    if (HaCodiceMotore(errore, isc_unique_key_violation) || HaCodiceMotore(errore, isc_no_dup))
+    if (errore.HasEngineCode(isc_unique_key_violation) || errore.HasEngineCode(isc_no_dup))
         return Frase(
             "Varesko ha già una riga con lo stesso codice: il codice (la chiave) di ogni riga "
             "deve essere diverso.");
-    if (HaCodiceMotore(errore, isc_foreign_key))
+    if (errore.HasEngineCode(isc_foreign_key))
         return Frase("La riga fa riferimento a una riga che in Varesko non esiste.");
-    if (HaCodiceMotore(errore, isc_not_valid))
+    if (errore.HasEngineCode(isc_not_valid))
         return Frase(
             "Manca un valore che Varesko richiede, oppure un valore non rispetta la regola "
             "della sua colonna.");
-    if (HaCodiceMotore(errore, isc_check_constraint))
+    if (errore.HasEngineCode(isc_check_constraint))
         return Frase("La riga non rispetta una regola (CHECK) della tabella di Varesko.");
-    if (HaCodiceMotore(errore, isc_except) || HaCodiceMotore(errore, isc_except2))
+    if (errore.HasEngineCode(isc_except) || errore.HasEngineCode(isc_except2))
         return Frase("Un trigger della tabella di Varesko ha rifiutato la riga.");
     return Frase("Varesko ha rifiutato la riga.");
 }

@@ -1,5 +1,7 @@
 #include "qvdb/errors.h"
 
+#include <algorithm>
+
 #include "fbclient/engine_codes.h"
 #include "fbclient/ibpp.h"
 
@@ -33,6 +35,10 @@ CDataErrorException::CDataErrorException(const IBPP::SQLException& error)
       engineCode(error.EngineCode()),
       engineCodes(error.EngineCodes()),
       systemErrorCode(error.SystemErrorCode()) {}
+
+bool CDataErrorException::HasEngineCode(int32_t code) const noexcept {
+    return std::find(engineCodes.begin(), engineCodes.end(), code) != engineCodes.end();
+}
 
 DataErrorType CDataErrorException::CategoryOf(int32_t engineCode) noexcept {
     using namespace IBPP::EngineCode;

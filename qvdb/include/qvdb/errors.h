@@ -50,6 +50,10 @@ public:
     // when the engine reported nothing), and the operating system's error
     // number it carries (0 when none): IBPP::SQLException.
     const std::vector<int32_t>& EngineCodes() const noexcept { return engineCodes; }
+    // Whether the status vector holds the code anywhere: the first code says
+    // what kind of error it is, those after it say more (which limit a value
+    // passed, which key is duplicated).
+    bool HasEngineCode(int32_t code) const noexcept;
     int32_t SystemErrorCode() const noexcept { return systemErrorCode; }
     ClientFailure GetClientFailure() const noexcept { return clientFailure; }
 
