@@ -1,5 +1,7 @@
 #include "ui/dlg_importa_dati_olmero.h"
 
+#include <optional>
+
 #include <wx/cursor.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
@@ -32,6 +34,26 @@ enum {
 wxString PercorsoArchivio(wxString cartella, const wxString& nomeFile) {
     if (!cartella.EndsWith(wxFILE_SEP_PATH)) cartella += wxFILE_SEP_PATH;
     return cartella + nomeFile;
+}
+
+// The path of the product's archive in the folder typed, or nothing after
+// the message that says what is wrong with the folder.
+std::optional<wxString> ArchivioNellaCartella(const wxString& cartella, const wxString& prodotto) {
+    if (cartella.empty()) {
+        MostraMessaggioErrore("E' necessario specificare la cartella contenente gli archivi di " +
+                              prodotto);
+        return std::nullopt;
+    }
+    if (CartellaDiRete(cartella)) {
+        MostraMessaggioErrore(MessaggioCartellaDiRete(prodotto));
+        return std::nullopt;
+    }
+    const wxString percorso = PercorsoArchivio(cartella, prodotto + ".fdb");
+    if (!wxFileExists(percorso)) {
+        MostraMessaggioErrore("Archivi di " + prodotto + " non trovati nella cartella specificata");
+        return std::nullopt;
+    }
+    return percorso;
 }
 
 void AggiungiSpaziatore(wxSizer* sizer) {
@@ -189,39 +211,13 @@ void CDlgImportadatiOlmero::SfogliaCartella(wxTextCtrl* campo, const wxString& m
 
 // The destination is examined only once the source is known to be good.
 void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
-    const wxString cartellaOlmero = m_txtCartellaOlmero->GetValue();
-    if (cartellaOlmero.empty()) {
-        MostraMessaggioErrore(
-            "E' necessario specificare la cartella contenente gli archivi di Olmero");
-        return;
-    }
-    if (CartellaDiRete(cartellaOlmero)) {
-        MostraMessaggioErrore(MessaggioCartellaDiRete("Olmero"));
-        return;
-    }
-    const wxString percorsoOlmero = PercorsoArchivio(cartellaOlmero, "Olmero.fdb");
-    if (!wxFileExists(percorsoOlmero)) {
-        MostraMessaggioErrore("Archivi di Olmero non trovati nella cartella specificata");
-        return;
-    }
-
-    const wxString cartellaVaresko = m_txtCartellaVaresko->GetValue();
-    if (cartellaVaresko.empty()) {
-        MostraMessaggioErrore(
-            "E' necessario specificare la cartella contenente gli archivi di Varesko");
-        return;
-    }
-    if (CartellaDiRete(cartellaVaresko)) {
-        MostraMessaggioErrore(MessaggioCartellaDiRete("Varesko"));
-        return;
-    }
-    const wxString percorsoVaresko = PercorsoArchivio(cartellaVaresko, "Varesko.fdb");
-    if (!wxFileExists(percorsoVaresko)) {
-        MostraMessaggioErrore("Archivi di Varesko non trovati nella cartella specificata");
-        return;
-    }
-
-    EseguiImportazione(percorsoOlmero, percorsoVaresko);
+    const std::optional<wxString> percorsoOlmero =
+        ArchivioNellaCartella(m_txtCartellaOlmero->GetValue(), "Olmero");
+    if (!percorsoOlmero) return;
+    const std::optional<wxString> percorsoVaresko =
+        ArchivioNellaCartella(m_txtCartellaVaresko->GetValue(), "Varesko");
+    if (!percorsoVaresko) return;
+    EseguiImportazione(*percorsoOlmero, *percorsoVaresko);
 }
 
 // After a refusal or a stop the dialog stays open for another attempt.
