@@ -1,6 +1,7 @@
 #include "import/resoconto_trasferimenti.h"
 
 #include "import/detail/descrizione_tabella.h"
+#include "import/numero_italiano.h"
 
 namespace QVImport {
 
@@ -12,7 +13,7 @@ wxString DescriviRigheCopiate(const std::vector<TabellaCopiata>& copiate) {
     wxString testo;
     for (const TabellaCopiata& tabella : copiate) {
         if (!testo.empty()) testo += "\n";
-        testo << wxString::FromUTF8(tabella.titolo) << ": " << tabella.righe;
+        testo << wxString::FromUTF8(tabella.titolo) << ": " << NumeroItaliano(tabella.righe);
     }
     return testo;
 }

@@ -6,12 +6,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "import/numero_italiano.h"
 #include "ui/detail/crea_dialogo.h"
 #include "ui/testo_tradotto.h"
 
 namespace {
 
 using QVImport::FaseImportazione;
+using QVImport::NumeroItaliano;
 using QVImport::StatoImportazione;
 
 const int PassiBarra = 1000;
@@ -20,14 +22,6 @@ const int PassiBarra = 1000;
 // part of the rows: before, the pace of the first tables says little.
 const std::chrono::seconds CopiaPrimaDellaStima(3);
 const int64_t PercentualePrimaDellaStima = 2;
-
-// "1.234.567", grouped as Italians write numbers, whatever the locale.
-wxString Numero(int64_t numero) {
-    wxString cifre = wxString::Format("%lld", static_cast<long long>(numero));
-    for (int posizione = static_cast<int>(cifre.length()) - 3; posizione > 0; posizione -= 3)
-        cifre.insert(posizione, ".");
-    return cifre;
-}
 
 // "0:07", "12:30", "1:05:00".
 wxString Durata(std::chrono::seconds durata) {
@@ -117,8 +111,9 @@ void CDlgAvanzamentoImportazione::Mostra(const StatoImportazione& stato) {
     if (stato.fase == FaseImportazione::Conferma) m_btnAnnulla->Disable();
     aggiorna(m_txtFase, TestoFase(stato));
     aggiorna(m_txtRighe, stato.fase == FaseImportazione::Copia
-                             ? TestoTradotto("Righe copiate:") + " " + Numero(stato.righeTabella) +
-                                   " " + TestoTradotto("di") + " " + Numero(stato.totaleTabella)
+                             ? TestoTradotto("Righe copiate:") + " " +
+                                   NumeroItaliano(stato.righeTabella) + " " + TestoTradotto("di") +
+                                   " " + NumeroItaliano(stato.totaleTabella)
                              : wxString());
     const int passo =
         stato.totale > 0 ? static_cast<int>(stato.righe * PassiBarra / stato.totale) : 0;

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "import/numero_italiano.h"
 #include "tests/e2e_support/ambiente_italiano.h"
 #include "tests/e2e_support/finestra_errore.h"
 #include "tests/e2e_support/finestre_x.h"
@@ -60,7 +61,7 @@ std::string MessaggioDiSuccesso(const ArchiveContent& sorgente) {
         "L'importazione dati e' terminata con successo\n\nRighe copiate negli archivi di "
         "Varesko:";
     for (const CopiedTable& tabella : ExpectedCopiedRows(sorgente))
-        testo += "\n" + tabella.title + ": " + std::to_string(tabella.rows);
+        testo += "\n" + tabella.title + ": " + QVImport::NumeroItaliano(tabella.rows).ToStdString();
     return testo;
 }
 

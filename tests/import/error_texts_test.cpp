@@ -1,7 +1,9 @@
 // What the import run tells the user: values as read, the place of an
 // error, the list of refusals and the rows copied. No database.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "import/detail/descrizione_valore.h"
 #include "import/esecuzione_importazione.h"
 #include "import/luogo_errore.h"
+#include "import/numero_italiano.h"
 #include "import/resoconto_trasferimenti.h"
 #include "import/rifiuti_righe.h"
 
@@ -225,6 +228,19 @@ TEST(DescriviRifiuti, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
                               "10000.]"));
 }
 
+TEST(NumeroItaliano, GroupsTheDigitsInThreesByADot) {
+    const std::pair<int64_t, const char*> casi[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {200000, "200.000"},
+        {2068114, "2.068.114"},
+        {-1234, "-1.234"},
+        {-123, "-123"},
+    };
+    for (const auto& [numero, atteso] : casi) EXPECT_EQ(atteso, QVImport::NumeroItaliano(numero));
+}
+
 TEST(MessaggioImportazioneCompletata, ListsTheRowsCopiedIntoEachTableByItsName) {
     const std::vector<QVImport::TabellaCopiata> copied = {
         {"CLI_FOR", "Clienti e fornitori", 5000},
@@ -234,8 +250,8 @@ TEST(MessaggioImportazioneCompletata, ListsTheRowsCopiedIntoEachTableByItsName) 
     EXPECT_EQ(
         "L'importazione dati e' terminata con successo\n\n"
         "Righe copiate negli archivi di Varesko:\n"
-        "Clienti e fornitori: 5000\n"
-        "Movimenti di magazzino: 200000\n"
+        "Clienti e fornitori: 5.000\n"
+        "Movimenti di magazzino: 200.000\n"
         "Dati della ditta (stampe e banca): 0",
         QVImport::MessaggioImportazioneCompletata(copied));
 }
