@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,15 @@ struct RifiutoRiga {
     TipoIstruzione istruzione = TipoIstruzione::Sconosciuta;  // the one Varesko refused
     std::string colonnaChiave;
     wxString valoreChiave;  // as read in Olmero, described
-    std::string colonna;    // empty when Varesko refused the row as a whole
-    wxString valore;        // the column's value as read in Olmero, described
-    wxString spiegazione;   // what is wrong, for the user who must mend it
-    std::string motivo;     // the error's own text
+    // The columns its user finds the row by in Olmero, with their values
+    // ("RAGIONE_SOCIALE1 'Rossi'"), and its place in the order read.
+    wxString nomiRiga;
+    int64_t posizione = 0;
+    std::string colonna;   // empty when Varesko refused the row as a whole
+    wxString valore;       // the column's value as read in Olmero, described
+    wxString spiegazione;  // what is wrong, for the user who must mend it
+    wxString genere;       // the reason in a few words, by which refusals are grouped
+    std::string motivo;    // the error's own text
 };
 
 class RifiutiRighe {
