@@ -57,9 +57,8 @@ wxString Motivo(const RifiutoRiga& rifiuto) {
 wxString NomeRiga(const RifiutoRiga& rifiuto) {
     wxString testo = "Riga ";
     if (rifiuto.valoreChiave == "NULL" || rifiuto.valoreChiave == "?")
-        testo << Numero(static_cast<std::size_t>(rifiuto.posizione))
-              << wxString::FromUTF8("ª letta (") << rifiuto.colonnaChiave << " "
-              << rifiuto.valoreChiave << ")";
+        testo << "n. " << Numero(static_cast<std::size_t>(rifiuto.posizione))
+              << " nell'ordine di lettura, senza " << rifiuto.colonnaChiave;
     else
         testo << rifiuto.colonnaChiave << " = " << rifiuto.valoreChiave;
     if (!rifiuto.nomiRiga.empty()) testo << ": " << rifiuto.nomiRiga;

@@ -203,9 +203,19 @@ const char* const BooleanRefused = "Variant::GetAsBool() called with a wrong int
 const char* const NullIdentifier = "Attempt to convert a null variant to another type";
 const char* const TooLong = "string right truncation";
 
-const char* const EmptyYesNo = "Il campo Sì/No è vuoto: Varesko accetta solo T (sì) o F (no).";
-const char* const OtherYesNo =
-    "Il campo Sì/No contiene un valore diverso da T (sì) e F (no), gli unici che Varesko accetta.";
+const char* const YesNoOnly =
+    ", ma è un campo Sì/No: Varesko accetta solo T (sì) o F (no). Va corretta in Olmero.";
+
+std::string EmptyYesNo(const std::string& column) {
+    return "La colonna " + column + " è vuota in Olmero" + YesNoOnly;
+}
+
+std::string TooLongText(const std::string& column, const std::string& length,
+                        const std::string& capacity) {
+    return "Il testo della colonna " + column + " è lungo " + length +
+           " caratteri in Olmero, ma Varesko ne accetta al massimo " + capacity +
+           ". Va accorciato in Olmero.";
+}
 
 // Refused values in several tables, the first and the last among them, by
 // the rules and by the destination, two in one row: the run goes through
@@ -249,29 +259,32 @@ TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
 
     const std::vector<ExpectedRefusal> expected = {
         {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archivio::Olmero,
-         TipoIstruzione::Sconosciuta, EmptyYesNo, BooleanRefused},
+         TipoIstruzione::Sconosciuta, EmptyYesNo("ESCLUSO_RIT_ACCONTO"), BooleanRefused},
         {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archivio::Olmero,
          TipoIstruzione::Sconosciuta,
-         "Il codice identificativo è vuoto: Varesko richiede un numero intero.", NullIdentifier},
+         "La colonna ID_COND_PAG è vuota in Olmero, ma è il codice identificativo della riga: "
+         "Varesko richiede un numero intero. Va corretta in Olmero.",
+         NullIdentifier},
         {"CLI_FOR", "12", "CITTA", "'" + std::string(60, 'c') + "...' (75 caratteri)",
-         Archivio::Varesko, TipoIstruzione::Inserimento,
-         "Il testo è lungo 75 caratteri, ma la colonna di Varesko ne accetta al massimo 60.",
+         Archivio::Varesko, TipoIstruzione::Inserimento, TooLongText("CITTA", "75", "60"),
          TooLong},
         {"CLI_FOR", "9", "ANNULLATO", "NULL", Archivio::Olmero, TipoIstruzione::Sconosciuta,
-         EmptyYesNo, BooleanRefused},
+         EmptyYesNo("ANNULLATO"), BooleanRefused},
         {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archivio::Olmero, TipoIstruzione::Sconosciuta,
-         OtherYesNo, BooleanRefused},
+         std::string("La colonna NOTE_IN_FATTURA contiene in Olmero 'X'") + YesNoOnly,
+         BooleanRefused},
         {"MAGAZZINO", "'LUNGA'", "NOTE", "'" + std::string(60, 'n') + "...' (32000 caratteri)",
-         Archivio::Varesko, TipoIstruzione::Inserimento,
-         "Il testo è lungo 32000 caratteri, ma la colonna di Varesko ne accetta al massimo 2000.",
+         Archivio::Varesko, TipoIstruzione::Inserimento, TooLongText("NOTE", "32.000", "2.000"),
          TooLong},
+        // The rule as Varesko declares it, read from its system tables.
         {"STAMPA_PERSONALIZZATA2", "56", "", "", Archivio::Varesko, TipoIstruzione::Inserimento,
-         "La riga non rispetta una regola (CHECK) della tabella di Varesko.",
+         "La riga non rispetta la regola CHECK (FINE_RIGHE >= 0) (vincolo INTEG_25) che Varesko "
+         "pone alla tabella STAMPA_PERSONALIZZATA2. In Olmero: FINE_RIGHE = -1. Va corretto il "
+         "valore in Olmero; se il valore "
+         "è giusto, va rivista la regola in Varesko.",
          "Operation violates CHECK constraint"},
         {"QVER00", "1", "RIBA_COD_FISC", "'999999999999999999999'", Archivio::Varesko,
-         TipoIstruzione::Aggiornamento,
-         "Il testo è lungo 21 caratteri, ma la colonna di Varesko ne accetta al massimo 20.",
-         TooLong},
+         TipoIstruzione::Aggiornamento, TooLongText("RIBA_COD_FISC", "21", "20"), TooLong},
     };
     try {
         archives.Import(dbOlmero, dbVaresko);
