@@ -191,7 +191,11 @@ const char* const FixRegola =
 Spiegazione RegolaDellaColonna(const CDataErrorException& errore, const RigaRifiutata& riga,
                                const std::string& colonna, RegoleVaresko& regole) {
     const std::string condizione = regole.CondizioneDominio(riga.tabella, colonna);
-    return Di(ValoreDellaColonna("Il valore", colonna, Nome(errore.Details().value)) +
+    // Olmero's value as the user reads it there; the engine's text for a
+    // column the import does not read.
+    const wxString letto = riga.valoreLetto(colonna);
+    return Di(ValoreDellaColonna("Il valore", colonna,
+                                 letto.empty() ? Nome(errore.Details().value) : letto) +
                   Frase(" non rispetta ") + Regola(condizione, std::string()) +
                   Frase(" che Varesko pone alla colonna.") + Frase(FixRegola),
               "regola della colonna");

@@ -38,6 +38,9 @@ const std::initializer_list<int32_t> NoSpaceLeft = {ENOSPC, EDQUOT};
 const std::initializer_list<int32_t> WriteNotAllowed = {EACCES, EPERM, EROFS};
 #endif
 
+// Firebird 3 writes no page smaller than this.
+const std::uintmax_t SmallestPageSize = 4096;
+
 bool Among(std::initializer_list<int32_t> values, int32_t value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -220,12 +223,17 @@ EngineErrorReading ReadEngineError(const IBPP::SQLException& error) {
     return reading;
 }
 
+// A file shorter than the engine's smallest page cannot hold even a
+// database's header page; a longer one that ends too soon is an archive cut
+// short.
 ErrorKind KindWhileAttaching(ErrorKind kind, const IBPP::SQLException& error,
                              const std::string& path) {
     if (kind != ErrorKind::Damaged || !StatusReader(error).Has(isc_io_error)) return kind;
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(path), failure);
-    return !failure && size == 0 ? ErrorKind::EmptyFile : ErrorKind::NotAnArchive;
+    if (failure) return kind;
+    if (size == 0) return ErrorKind::EmptyFile;
+    return size < SmallestPageSize ? ErrorKind::NotAnArchive : kind;
 }
 
 }  // namespace QVDB

@@ -100,7 +100,8 @@ wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
                        "la cartella indicata sia quella degli archivi di ") +
                    ProdottoDi(luogo) +
                    wxS(" e che il file sia l'archivio stesso (non una copia incompleta o un "
-                       "altro file con lo stesso nome), poi ripetere l'importazione.");
+                       "altro file con lo stesso nome), poi ripetere l'importazione. Se il file "
+                       "è proprio l'archivio, va ripristinato da una copia di sicurezza.");
         case ErrorKind::EmptyFile:
             return wxS("Il file dell'") + ArchivioDi(luogo) +
                    wxS(" è vuoto (0 byte): non contiene alcun archivio. Controllare la cartella "

@@ -20,8 +20,9 @@ struct EngineErrorReading {
 EngineErrorReading ReadEngineError(const IBPP::SQLException& error);
 
 // The kind of an error met while attaching the file at path (UTF-8): a file
-// too short for the engine to read its header is no archive, or an empty
-// file; any other kind stays.
+// the engine found too short is empty, no archive when it cannot hold even a
+// header page, and an archive cut short (damaged) otherwise; any other kind
+// stays.
 ErrorKind KindWhileAttaching(ErrorKind kind, const IBPP::SQLException& error,
                              const std::string& path);
 

@@ -83,7 +83,8 @@ const std::string NonUnArchivio =
     "Il file dell'archivio di Varesko non è un archivio di Firebird, o ne è solo una parte: "
     "controllare che la cartella indicata sia quella degli archivi di Varesko e che il file sia "
     "l'archivio stesso (non una copia incompleta o un altro file con lo stesso nome), poi "
-    "ripetere l'importazione.";
+    "ripetere l'importazione. Se il file è proprio l'archivio, va ripristinato da una copia di "
+    "sicurezza.";
 
 std::vector<CasoErrore> CasiErrore() {
     return {
