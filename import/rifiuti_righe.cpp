@@ -141,8 +141,9 @@ wxString Avvertenze(const RifiutiRighe& rifiuti, std::size_t elencati) {
     if (conservati < rifiuti.Totale())
         testo << "L'elenco si ferma ai primi " << Numero(conservati) << " rifiuti su "
               << Numero(rifiuti.Totale())
-              << wxString::FromUTF8(": correggere quelle righe e ripetere l'importazione, che "
-                                    "elencherà i successivi.\n");
+              << wxString::FromUTF8(
+                     ": correggere quelle righe e ripetere l'importazione, che "
+                     "elencherà i successivi.\n");
     return testo;
 }
 

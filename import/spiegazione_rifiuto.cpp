@@ -101,8 +101,9 @@ wxString TestoTroppoLungo(const CDataErrorException& errore, const std::string& 
                           const ValoreRifiutato* valore) {
     const ErrorDetails& dettagli = errore.Details();
     if (!valore || !valore->capacita || valore->scritto.GetType() != QVDB::vtString) {
-        wxString testo = Frase("Un testo della riga è più lungo di quanto la sua colonna di "
-                               "Varesko accetti");
+        wxString testo = Frase(
+            "Un testo della riga è più lungo di quanto la sua colonna di "
+            "Varesko accetti");
         if (dettagli.expectedLength && dettagli.actualLength)
             testo << " (" << NumeroItaliano(*dettagli.actualLength) << Frase(" invece di al più ")
                   << NumeroItaliano(*dettagli.expectedLength) << ")";
@@ -140,8 +141,9 @@ wxString CarattereNonAmmesso(const std::string& colonna, const ValoreRifiutato* 
     else
         testo << Frase("Un carattere");
     testo << Frase(" del testo della colonna ") << Nome(colonna)
-          << Frase(" non esiste nel set di caratteri di questa colonna di Varesko. Va "
-                   "sostituito in Olmero.");
+          << Frase(
+                 " non esiste nel set di caratteri di questa colonna di Varesko. Va "
+                 "sostituito in Olmero.");
     return testo;
 }
 
@@ -203,11 +205,12 @@ Spiegazione RegolaDellaColonna(const CDataErrorException& errore, const RigaRifi
 
 Spiegazione ChiaveDuplicata(const CDataErrorException& errore, const RigaRifiutata& riga) {
     const ErrorDetails& dettagli = errore.Details();
-    wxString testo = Frase("Varesko ha già nella tabella ") + Nome(riga.tabella) +
-                     Frase(" una riga con ");
+    wxString testo =
+        Frase("Varesko ha già nella tabella ") + Nome(riga.tabella) + Frase(" una riga con ");
     testo << (dettagli.keyValue.empty() ? Frase("la stessa chiave")
                                         : ChiaveLeggibile(dettagli.keyValue));
-    if (!dettagli.constraint.empty()) testo << Frase(" (vincolo ") << Nome(dettagli.constraint) << ")";
+    if (!dettagli.constraint.empty())
+        testo << Frase(" (vincolo ") << Nome(dettagli.constraint) << ")";
     testo << Frase(": il valore deve essere diverso in ogni riga. Va corretto in Olmero.");
     return Di(testo, "codice già presente");
 }
@@ -262,14 +265,16 @@ Spiegazione Trigger(const CDataErrorException& errore, const RigaRifiutata& riga
           << Frase(" di Varesko ha rifiutato la riga");
     if (!dettagli.message.empty())
         testo << Frase(" con il messaggio «") << Nome(dettagli.message)
-              << Frase("». Il messaggio dice cosa correggere in Olmero; se la riga è giusta, va "
-                       "rivisto il trigger in Varesko.");
+              << Frase(
+                     "». Il messaggio dice cosa correggere in Olmero; se la riga è giusta, va "
+                     "rivisto il trigger in Varesko.");
     else
         testo << Frase(" (eccezione ") << Nome(dettagli.object)
-              << Frase("). Va corretta la riga in Olmero; se la riga è giusta, va rivisto il "
-                       "trigger in Varesko.");
-    return {testo, Frase("trigger ") + Nome(dettagli.trigger.empty() ? dettagli.object
-                                                                      : dettagli.trigger)};
+              << Frase(
+                     "). Va corretta la riga in Olmero; se la riga è giusta, va rivisto il "
+                     "trigger in Varesko.");
+    return {testo, Frase("trigger ") +
+                       Nome(dettagli.trigger.empty() ? dettagli.object : dettagli.trigger)};
 }
 
 }  // namespace

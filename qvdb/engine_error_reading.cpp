@@ -30,8 +30,7 @@ using Arguments = IBPP::SQLException::Arguments;
 const std::initializer_list<int32_t> FileHeldElsewhere = {ERROR_SHARING_VIOLATION,
                                                           ERROR_LOCK_VIOLATION};
 const std::initializer_list<int32_t> NoSpaceLeft = {ERROR_HANDLE_DISK_FULL, ERROR_DISK_FULL};
-const std::initializer_list<int32_t> WriteNotAllowed = {ERROR_ACCESS_DENIED,
-                                                        ERROR_WRITE_PROTECT};
+const std::initializer_list<int32_t> WriteNotAllowed = {ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT};
 #else
 const std::initializer_list<int32_t> FileHeldElsewhere = {EAGAIN};  // the file is locked
 const std::initializer_list<int32_t> NoSpaceLeft = {ENOSPC, EDQUOT};
@@ -113,8 +112,7 @@ ErrorKind FileErrorKind(const StatusReader& status, int32_t system) {
         return ErrorKind::ArchiveInUse;
     if (Among(NoSpaceLeft, system)) return ErrorKind::DiskFull;
     if (status.Has(isc_io_write_err))
-        return Among(WriteNotAllowed, system) ? ErrorKind::ReadOnlyFile
-                                              : ErrorKind::DiskWriteError;
+        return Among(WriteNotAllowed, system) ? ErrorKind::ReadOnlyFile : ErrorKind::DiskWriteError;
     // Without an answer of the system, the engine found less in the file
     // than its structure promises.
     if (system == 0) return ErrorKind::Damaged;

@@ -1,6 +1,5 @@
 #include "qvdb/errors.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "fbclient/engine_codes.h"
@@ -43,8 +42,7 @@ CDataErrorException::CDataErrorException(const IBPP::SQLException& error)
     : std::runtime_error(ComposeText(error, std::string())),
       errorType(CategoryOf(error.EngineCode())),
       engineCode(error.EngineCode()),
-      engineCodes(error.EngineCodes()),
-      systemErrorCode(error.SystemErrorCode()) {
+      engineCodes(error.EngineCodes()) {
     QVDB::EngineErrorReading reading = QVDB::ReadEngineError(error);
     kind = reading.kind;
     details = std::move(reading.details);
@@ -84,10 +82,6 @@ bool CDataErrorException::RefusesRow() const noexcept {
         default:
             return RefusesValue();
     }
-}
-
-bool CDataErrorException::HasEngineCode(int32_t code) const noexcept {
-    return std::find(engineCodes.begin(), engineCodes.end(), code) != engineCodes.end();
 }
 
 DataErrorType CDataErrorException::CategoryOf(int32_t engineCode) noexcept {

@@ -89,8 +89,9 @@ wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
                        "ha il permesso di modificarlo): renderlo modificabile e ripetere "
                        "l'importazione.");
         case ErrorKind::NoRights:
-            return wxS("L'utente ") + wxString::FromUTF8(utente) + wxS(" non ha i permessi sulle tabelle dell'") +
-                   ArchivioDi(luogo) + wxS(" (negato: ") + AccessoNegato(errore.Details()) +
+            return wxS("L'utente ") + wxString::FromUTF8(utente) +
+                   wxS(" non ha i permessi sulle tabelle dell'") + ArchivioDi(luogo) +
+                   wxS(" (negato: ") + AccessoNegato(errore.Details()) +
                    wxS("): l'archivio appartiene a un altro utente di Firebird. Indicare nelle "
                        "variabili d'ambiente ISC_USER e ISC_PASSWORD l'utente che ha creato "
                        "l'archivio, o uno a cui ha dato i permessi, e ripetere l'importazione.");
@@ -128,7 +129,8 @@ struct ErroreConLuogo {
 
 ErroreConLuogo Scomponi(const std::exception& errore) {
     ErroreConLuogo scomposto;
-    if (const auto* dati = dynamic_cast<const CDataErrorException*>(&errore)) scomposto.dati = *dati;
+    if (const auto* dati = dynamic_cast<const CDataErrorException*>(&errore))
+        scomposto.dati = *dati;
     const auto* importazione = dynamic_cast<const QVImport::CImportazioneException*>(&errore);
     if (importazione == nullptr) return scomposto;
     scomposto.luogo = importazione->Luogo();

@@ -144,9 +144,9 @@ TEST_F(ConnectionTest, AFileTheEngineCannotOpenIsReadIntoWhatIsWrongWithIt) {
         std::string file;
         ErrorKind kind;
     } cases[] = {
-        {text, ErrorKind::NotAnArchive},        {longText, ErrorKind::NotAnArchive},
-        {empty, ErrorKind::EmptyFile},          {cut, ErrorKind::Damaged},
-        {readOnly, ErrorKind::ReadOnlyFile},    {folder.File("none.fdb"), ErrorKind::Other},
+        {text, ErrorKind::NotAnArchive},     {longText, ErrorKind::NotAnArchive},
+        {empty, ErrorKind::EmptyFile},       {cut, ErrorKind::Damaged},
+        {readOnly, ErrorKind::ReadOnlyFile}, {folder.File("none.fdb"), ErrorKind::Other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -147,8 +147,7 @@ Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool 
     caso.tenutoAperto = tenutoAperto;
     const std::string prodotto = archivio == Archivio::Olmero ? "Olmero" : "Varesko";
     caso.luogo = "Archivio: " + prodotto;
-    caso.messaggio =
-        tenutoAperto ? ParagrafoInUso(prodotto) : ParagrafoDelDanno(prodotto, danno);
+    caso.messaggio = tenutoAperto ? ParagrafoInUso(prodotto) : ParagrafoDelDanno(prodotto, danno);
     return caso;
 }
 
@@ -321,16 +320,15 @@ std::vector<Caso> TuttiICasi() {
             "letto in Olmero: NULL",
             {{"CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER NOT NULL PRIMARY KEY,",
               "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER,"}}),
-        Rifiutato(
-            "TestoTroppoLungoPerQver00",
-            CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
-                std::string(21, '9') + "');",
-            TroppoLungo,
-            "- Riga ID = 1, colonna RIBA_COD_FISC, valore letto in Olmero: "
-            "'999999999999999999999'\n  Il testo della colonna RIBA_COD_FISC è lungo 21 "
-            "caratteri in Olmero, ma Varesko ne accetta al massimo 20. Va accorciato in "
-            "Olmero.\n  Rifiutato da Varesko (UPDATE): ",
-            {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
+        Rifiutato("TestoTroppoLungoPerQver00",
+                  CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
+                      std::string(21, '9') + "');",
+                  TroppoLungo,
+                  "- Riga ID = 1, colonna RIBA_COD_FISC, valore letto in Olmero: "
+                  "'999999999999999999999'\n  Il testo della colonna RIBA_COD_FISC è lungo 21 "
+                  "caratteri in Olmero, ma Varesko ne accetta al massimo 20. Va accorciato in "
+                  "Olmero.\n  Rifiutato da Varesko (UPDATE): ",
+                  {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
         Rifiutato("VincoloDiStampaPersonalizzata2",
                   Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
                            "VALUES (56, 1, -1);",

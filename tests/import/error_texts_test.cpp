@@ -177,9 +177,9 @@ TEST(DescriviRifiuti, GroupsThemByTableWithTheirNumberAndWhoRefusedThemWhy) {
     withoutKey.posizione = 1234;
     withoutKey.nomiRiga = "RAGIONE_SOCIALE1 'Bianchi'";
     refusals.Aggiungi(withoutKey);
-    RifiutoRiga named = Refusal("CLI_FOR", "9", "ANNULLATO", Archivio::Olmero,
-                                TipoIstruzione::Sconosciuta,
-                                "Variant::GetAsBool() called with a wrong internal string value");
+    RifiutoRiga named =
+        Refusal("CLI_FOR", "9", "ANNULLATO", Archivio::Olmero, TipoIstruzione::Sconosciuta,
+                "Variant::GetAsBool() called with a wrong internal string value");
     named.nomiRiga = "RAGIONE_SOCIALE1 'Rossi', NOME_ABITUALE 'R.'";
     refusals.Aggiungi(named);
     const wxString details =
@@ -243,7 +243,8 @@ TEST(DescriviRifiuti, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
         "- CLI_FOR (Clienti e fornitori), colonna ANNULLATO, campo Sì/No: 10.000\n"
         "    Riga ID_CLI_FOR = 0\n    Riga ID_CLI_FOR = 1\n    Riga ID_CLI_FOR = 2\n"
         "    e altre 9.997\n"
-        "(Gli altri 2.000 rifiuti, oltre i primi 10.000, sono contati solo per tabella, qui sotto.)\n\n"
+        "(Gli altri 2.000 rifiuti, oltre i primi 10.000, sono contati solo per tabella, qui "
+        "sotto.)\n\n"
         "Rifiuti per tabella (in tutto 12.000):\n  CLI_FOR (Clienti e fornitori): 12.000\n\n");
     const wxString all = QVImport::DescriviRifiuti(refusals, count);
     EXPECT_TRUE(all.StartsWith(Introduction + limit + group)) << all.Left(1200);
@@ -258,8 +259,9 @@ TEST(DescriviRifiuti, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
                                  "10.000.\n" +
                                  limit + group))
         << shown.Left(1200);
-    EXPECT_TRUE(shown.EndsWith("- Riga ID_CLI_FOR = 299, colonna ANNULLATO, valore letto in "
-                               "Olmero: NULL\n  Rifiutato dalla regola di importazione: refused"));
+    EXPECT_TRUE(
+        shown.EndsWith("- Riga ID_CLI_FOR = 299, colonna ANNULLATO, valore letto in "
+                       "Olmero: NULL\n  Rifiutato dalla regola di importazione: refused"));
 }
 
 TEST(NumeroItaliano, GroupsTheDigitsInThreesByADot) {

@@ -266,8 +266,7 @@ TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
          "Varesko richiede un numero intero. Va corretta in Olmero.",
          NullIdentifier},
         {"CLI_FOR", "12", "CITTA", "'" + std::string(60, 'c') + "...' (75 caratteri)",
-         Archivio::Varesko, TipoIstruzione::Inserimento, TooLongText("CITTA", "75", "60"),
-         TooLong},
+         Archivio::Varesko, TipoIstruzione::Inserimento, TooLongText("CITTA", "75", "60"), TooLong},
         {"CLI_FOR", "9", "ANNULLATO", "NULL", Archivio::Olmero, TipoIstruzione::Sconosciuta,
          EmptyYesNo("ANNULLATO"), BooleanRefused},
         {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archivio::Olmero, TipoIstruzione::Sconosciuta,
@@ -490,18 +489,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "Il testo della colonna N_DOCUMENTO è lungo 29 caratteri in Olmero, ma "
                         "Varesko ne accetta al massimo 20. Va accorciato in Olmero."},
         // A column that counts bytes: the bytes are told, and why they are more.
-        RefusalKindCase{"TestoTroppoLungoInByte",
-                        "INSERT INTO GIORNALE_MAGAZZINO (ID_GIORNALE_MAGAZZINO, CODICE, QUANTITA, "
-                        "N_DOCUMENTO) VALUES (901, 'CAF-001', 1, 'Fattura caff\xC3\xA8 n.1234');",
-                        {{"N_DOCUMENTO VARCHAR(20),", "N_DOCUMENTO VARCHAR(40),"}},
-                        {{"N_DOCUMENTO VARCHAR(20),", "N_DOCUMENTO VARCHAR(20) CHARACTER SET NONE,"}},
-                        "",
-                        "GIORNALE_MAGAZZINO",
-                        "901",
-                        "N_DOCUMENTO",
-                        "Il testo della colonna N_DOCUMENTO occupa 21 byte in Olmero (20 caratteri: "
-                        "le lettere accentate occupano due byte ciascuna), ma questa colonna di "
-                        "Varesko conta i byte e ne accetta al massimo 20. Va accorciato in Olmero."},
+        RefusalKindCase{
+            "TestoTroppoLungoInByte",
+            "INSERT INTO GIORNALE_MAGAZZINO (ID_GIORNALE_MAGAZZINO, CODICE, QUANTITA, "
+            "N_DOCUMENTO) VALUES (901, 'CAF-001', 1, 'Fattura caff\xC3\xA8 n.1234');",
+            {{"N_DOCUMENTO VARCHAR(20),", "N_DOCUMENTO VARCHAR(40),"}},
+            {{"N_DOCUMENTO VARCHAR(20),", "N_DOCUMENTO VARCHAR(20) CHARACTER SET NONE,"}},
+            "",
+            "GIORNALE_MAGAZZINO",
+            "901",
+            "N_DOCUMENTO",
+            "Il testo della colonna N_DOCUMENTO occupa 21 byte in Olmero (20 caratteri: "
+            "le lettere accentate occupano due byte ciascuna), ma questa colonna di "
+            "Varesko conta i byte e ne accetta al massimo 20. Va accorciato in Olmero."},
         RefusalKindCase{"ValoreRichiesto",
                         "",
                         {},

@@ -115,14 +115,9 @@ public:
     // category.
     int32_t EngineCode() const noexcept { return engineCode; }
     // Every engine code of the status vector, the first included (empty
-    // when the engine reported nothing), and the operating system's error
-    // number it carries (0 when none): IBPP::SQLException.
+    // when the engine reported nothing), as IBPP::SQLException has them:
+    // for whoever supports the user. The program itself asks Kind().
     const std::vector<int32_t>& EngineCodes() const noexcept { return engineCodes; }
-    // Whether the status vector holds the code anywhere: the first code says
-    // what kind of error it is, those after it say more (which limit a value
-    // passed, which key is duplicated).
-    bool HasEngineCode(int32_t code) const noexcept;
-    int32_t SystemErrorCode() const noexcept { return systemErrorCode; }
 
     static DataErrorType CategoryOf(int32_t engineCode) noexcept;
 
@@ -130,7 +125,6 @@ private:
     DataErrorType errorType;
     int32_t engineCode = 0;
     std::vector<int32_t> engineCodes;
-    int32_t systemErrorCode = 0;
     ErrorKind kind = ErrorKind::Other;
     ErrorDetails details;
 };
