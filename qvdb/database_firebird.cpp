@@ -95,7 +95,7 @@ void DatabaseFirebird::Connect() {
 }
 
 void DatabaseFirebird::Disconnect() {
-    state->database->Disconnect();
+    WrapClientErrors([this] { state->database->Disconnect(); });
 }
 
 bool DatabaseFirebird::IsConnected() {

@@ -271,8 +271,8 @@ void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
         case IBPP::sdTime:
             target.SetTimestamp(TimeOfDay(current, column));
             break;
-        case IBPP::sdBlob:
-            ReadBlob(target, column);
+        case IBPP::sdBlob:  // read from the engine's pages here, as a fetch reads rows
+            WrapClientErrors([&] { ReadBlob(target, column); });
             break;
         case IBPP::sdArray:  // refused above, NULL or not
             break;
