@@ -55,30 +55,11 @@ Spiegazione RifiutoIdentificativo(const std::string& colonna, const wxString& le
               "codice identificativo non intero");
 }
 
-// One key of the engine's "("A" = 1, "B" = 'x')": its columns and values.
-std::vector<std::pair<std::string, std::string>> ChiaveDelMotore(const std::string& chiave) {
-    std::vector<std::pair<std::string, std::string>> parti;
-    std::size_t posizione = 0;
-    while ((posizione = chiave.find('"', posizione)) != std::string::npos) {
-        const std::size_t fineNome = chiave.find('"', posizione + 1);
-        const std::size_t uguale = chiave.find(" = ", fineNome);
-        if (fineNome == std::string::npos || uguale == std::string::npos) break;
-        std::size_t fineValore = chiave.find(", \"", uguale);
-        if (fineValore == std::string::npos) fineValore = chiave.rfind(')');
-        if (fineValore == std::string::npos || fineValore < uguale) fineValore = chiave.size();
-        parti.emplace_back(chiave.substr(posizione + 1, fineNome - posizione - 1),
-                           chiave.substr(uguale + 3, fineValore - uguale - 3));
-        posizione = fineValore;
-    }
-    return parti;
-}
-
 // "ID = 5", "A = 1 e B = 'x'"; the engine's own text when it cannot be read.
-wxString ChiaveLeggibile(const std::string& chiave) {
-    const auto parti = ChiaveDelMotore(chiave);
-    if (parti.empty()) return Nome(chiave);
+wxString ChiaveLeggibile(const ErrorDetails& dettagli) {
+    if (dettagli.key.empty()) return Nome(dettagli.keyValue);
     wxString testo;
-    for (const auto& [colonna, valore] : parti) {
+    for (const auto& [colonna, valore] : dettagli.key) {
         if (!testo.empty()) testo << " e ";
         testo << Nome(colonna) << " = " << Nome(valore);
     }
@@ -207,8 +188,7 @@ Spiegazione ChiaveDuplicata(const CDataErrorException& errore, const RigaRifiuta
     const ErrorDetails& dettagli = errore.Details();
     wxString testo =
         Frase("Varesko ha già nella tabella ") + Nome(riga.tabella) + Frase(" una riga con ");
-    testo << (dettagli.keyValue.empty() ? Frase("la stessa chiave")
-                                        : ChiaveLeggibile(dettagli.keyValue));
+    testo << (dettagli.keyValue.empty() ? Frase("la stessa chiave") : ChiaveLeggibile(dettagli));
     if (!dettagli.constraint.empty())
         testo << Frase(" (vincolo ") << Nome(dettagli.constraint) << ")";
     testo << Frase(": il valore deve essere diverso in ogni riga. Va corretto in Olmero.");
@@ -217,7 +197,7 @@ Spiegazione ChiaveDuplicata(const CDataErrorException& errore, const RigaRifiuta
 
 Spiegazione RigaRiferitaMancante(const CDataErrorException& errore, RegoleVaresko& regole) {
     const ErrorDetails& dettagli = errore.Details();
-    const auto chiave = ChiaveDelMotore(dettagli.keyValue);
+    const auto& chiave = dettagli.key;
     const std::optional<RigaRiferita> riferita = regole.Riferimento(dettagli.constraint);
     wxString testo;
     if (chiave.size() == 1)
@@ -319,10 +299,8 @@ std::string ColonnaDelMotore(const CDataErrorException& errore) {
             return dettagli.column;
         case ErrorKind::DuplicateKey:
         case ErrorKind::MissingReferencedRow:
-        case ErrorKind::ReferenceRefused: {
-            const auto chiave = ChiaveDelMotore(dettagli.keyValue);
-            return chiave.size() == 1 ? chiave.front().first : std::string();
-        }
+        case ErrorKind::ReferenceRefused:
+            return dettagli.key.size() == 1 ? dettagli.key.front().first : std::string();
         default:
             return std::string();
     }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -97,6 +98,38 @@ void SplitQualifiedColumn(const std::string& qualified, ErrorDetails& details) {
     details.column = qualified.substr(separator + 3, qualified.size() - separator - 4);
 }
 
+// Where the value that starts at `from` ends in a key as the engine writes
+// it: before the next ", "NAME" = ", or before the closing parenthesis. A
+// text value is written between apostrophes without escaping its own, so
+// only what follows it tells where it ends.
+std::size_t ValueEnd(const std::string& key, std::size_t from) {
+    for (std::size_t next = key.find(", \"", from); next != std::string::npos;
+         next = key.find(", \"", next + 1)) {
+        const std::size_t nameEnd = key.find('"', next + 3);
+        if (nameEnd != std::string::npos && key.compare(nameEnd, 4, "\" = ") == 0) return next;
+    }
+    const std::size_t closing = key.rfind(')');
+    return closing == std::string::npos || closing < from ? key.size() : closing;
+}
+
+// ("A" = 1, "B" = 'x'), as the engine writes a key: its columns and values.
+std::vector<std::pair<std::string, std::string>> KeyParts(const std::string& key) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    std::size_t position = key.find('"');
+    while (position != std::string::npos) {
+        const std::size_t nameEnd = key.find("\" = ", position + 1);
+        if (nameEnd == std::string::npos) break;
+        const std::size_t valueStart = nameEnd + 4;
+        const std::size_t valueEnd = ValueEnd(key, valueStart);
+        parts.emplace_back(key.substr(position + 1, nameEnd - position - 1),
+                           key.substr(valueStart, valueEnd - valueStart));
+        position = valueEnd < key.size() && key.compare(valueEnd, 3, ", \"") == 0
+                       ? valueEnd + 2
+                       : std::string::npos;
+    }
+    return parts;
+}
+
 // At trigger 'NAME' line: 1, col: 83
 std::string TriggerOf(const std::string& stackLine) {
     const std::size_t first = stackLine.find('\'');
@@ -135,6 +168,7 @@ ErrorKind ConstraintKind(const StatusReader& status, ErrorDetails& details) {
         return details.value == "*** null ***" ? ErrorKind::MissingValue : ErrorKind::ColumnRule;
     }
     details.keyValue = status.Argument(isc_idx_key_value, 0);
+    details.key = KeyParts(details.keyValue);
     for (const int32_t code : {isc_unique_key_violation, isc_foreign_key, isc_check_constraint}) {
         if (!status.Has(code)) continue;
         details.constraint = status.Argument(code, 0);

@@ -26,6 +26,8 @@ const char* const ExtraSchema[] = {
     "CREATE TABLE RULE_CHILD (ID INTEGER NOT NULL PRIMARY KEY, "
     "T_K INTEGER CONSTRAINT FK_RULE_T REFERENCES T (K), "
     "QTY INTEGER CONSTRAINT CK_QTY CHECK (QTY >= 0), CONSTRAINT UQ_QTY UNIQUE (QTY))",
+    "CREATE TABLE PAIRS (A INTEGER NOT NULL, B VARCHAR(5) NOT NULL, "
+    "CONSTRAINT PK_PAIRS PRIMARY KEY (A, B))",
     "CREATE EXCEPTION E_RULES 'not this one'",
     "CREATE TRIGGER RULES_BI FOR RULES BEFORE INSERT AS BEGIN "
     "IF (NEW.ID = 666) THEN EXCEPTION E_RULES 'Codice 666 non ammesso'; END",
@@ -42,10 +44,17 @@ std::vector<KindCase> KindCases() {
     duplicate.table = "RULE_CHILD";
     duplicate.constraint = "UQ_QTY";
     duplicate.keyValue = "(\"QTY\" = 5)";
+    duplicate.key = {{"QTY", "5"}};
+    ErrorDetails pair;
+    pair.table = "PAIRS";
+    pair.constraint = "PK_PAIRS";
+    pair.keyValue = "(\"A\" = 1, \"B\" = 'x, \"y')";
+    pair.key = {{"A", "1"}, {"B", "'x, \"y'"}};
     ErrorDetails reference;
     reference.table = "RULE_CHILD";
     reference.constraint = "FK_RULE_T";
     reference.keyValue = "(\"T_K\" = 99)";
+    reference.key = {{"T_K", "99"}};
     ErrorDetails check;
     check.table = "RULE_CHILD";
     check.constraint = "CK_QTY";
@@ -73,6 +82,7 @@ std::vector<KindCase> KindCases() {
     missingGenerator.missing = "NO_SUCH_GENERATOR";
     return {
         {"INSERT INTO RULE_CHILD (ID, QTY) VALUES (2, 5)", ErrorKind::DuplicateKey, duplicate},
+        {"INSERT INTO PAIRS VALUES (1, 'x, \"y')", ErrorKind::DuplicateKey, pair},
         {"INSERT INTO RULE_CHILD (ID, T_K) VALUES (3, 99)", ErrorKind::MissingReferencedRow,
          reference},
         {"INSERT INTO RULE_CHILD (ID, QTY) VALUES (4, -1)", ErrorKind::CheckRule, check},
@@ -95,6 +105,7 @@ void ExpectDetails(const ErrorDetails& expected, const ErrorDetails& actual) {
     EXPECT_EQ(expected.column, actual.column);
     EXPECT_EQ(expected.constraint, actual.constraint);
     EXPECT_EQ(expected.keyValue, actual.keyValue);
+    EXPECT_EQ(expected.key, actual.key);
     EXPECT_EQ(expected.value, actual.value);
     EXPECT_EQ(expected.trigger, actual.trigger);
     EXPECT_EQ(expected.message, actual.message);
@@ -110,6 +121,7 @@ TEST_F(ConnectionTest, EachEngineErrorIsReadIntoItsKindWithWhatTheEngineTellsOfI
     const auto connection = Connected();
     for (const char* statement : ExtraSchema) connection->Execute(statement);
     connection->Execute("INSERT INTO RULE_CHILD (ID, QTY) VALUES (1, 5)");
+    connection->Execute("INSERT INTO PAIRS VALUES (1, 'x, \"y')");
     for (const KindCase& c : KindCases()) {
         SCOPED_TRACE(c.sql);
         const CDataErrorException error = CatchDataError([&] { connection->Execute(c.sql); });

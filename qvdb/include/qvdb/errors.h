@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace IBPP {
@@ -78,6 +79,9 @@ struct ErrorDetails {
     std::string column;      // a validated column, a missing one
     std::string constraint;  // a key's, foreign key's or CHECK's name
     std::string keyValue;    // the key as the engine writes it: ("ID" = 5)
+    // ... and its columns with their values, as the engine writes them
+    // (texts between apostrophes): {"ID", "5"}
+    std::vector<std::pair<std::string, std::string>> key;
     std::string value;       // a validated column's value; "*** null ***" for NULL
     std::string trigger;     // where an exception was raised, a CHECK checked
     std::string message;     // a user exception's own message
