@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "import/impostazioni_importazione.h"
 #include "import/luogo_errore.h"
@@ -111,8 +112,8 @@ wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
         case ErrorKind::DiskWriteError:
             return wxS("Il disco su cui si trova l'") + ArchivioDi(luogo) +
                    wxS(" non è riuscito a scrivere il file (errore di scrittura del disco): il "
-                       "disco potrebbe essere guasto. Nulla è stato confermato; copiare gli "
-                       "archivi su un disco sano, far controllare questo e ripetere "
+                       "disco potrebbe essere guasto. Nulla è stato confermato: far controllare "
+                       "il disco, copiare gli archivi su un disco sano e ripetere "
                        "l'importazione.");
         default:
             break;
@@ -147,14 +148,10 @@ ErroreConLuogo Scomponi(const std::exception& errore) {
 
 }  // namespace
 
-wxString ParagrafoErrore(const CDataErrorException& errore, const LuogoErrore& luogo,
-                         const std::string& utente) {
-    return Paragrafo(errore, luogo, utente);
-}
-
 wxString SpiegazioneErrore(const std::exception& errore) {
     const ErroreConLuogo scomposto = Scomponi(errore);
     if (!scomposto.dati) return wxString();
-    return ParagrafoErrore(*scomposto.dati, scomposto.luogo,
-                           QVImport::ImpostazioniImportazione::DaAmbiente().DatabaseUser);
+    // The user name the run opened the archives with.
+    return Paragrafo(*scomposto.dati, scomposto.luogo,
+                     QVImport::ImpostazioniImportazione::DaAmbiente().DatabaseUser);
 }

@@ -173,7 +173,7 @@ std::vector<CasoErrore> CasiErrore() {
          QVImport::LuogoTabella(Archivio::Varesko, "GIORNALE_MAGAZZINO"),
          "Il disco su cui si trova l'archivio di Varesko non è riuscito a scrivere il file "
          "(errore di scrittura del disco): il disco potrebbe essere guasto. Nulla è stato "
-         "confermato; copiare gli archivi su un disco sano, far controllare questo e ripetere "
+         "confermato: far controllare il disco, copiare gli archivi su un disco sano e ripetere "
          "l'importazione."},
         {"ArchivioDiSolaLettura",
          {isc_no_priv},

@@ -7,19 +7,6 @@
 #include <wx/string.h>
 
 #include <exception>
-#include <string>
-
-#include "qvdb/errors.h"
-
-namespace QVImport {
-struct LuogoErrore;
-}
-
-// The paragraph for an error of a kind, luogo saying where it happened and
-// utente the user name the archives were opened with; empty for a kind
-// with no paragraph.
-wxString ParagrafoErrore(const CDataErrorException& errore, const QVImport::LuogoErrore& luogo,
-                         const std::string& utente);
 
 // The paragraph for an error as the reporters receive it (an error of the
 // import run carries the archive and the place, and the database layer's
