@@ -70,11 +70,13 @@ private:
 };
 
 // The refusals told to the user, in Italian: what happened and that nothing
-// was written, the number of refusals of each table, then each refusal,
-// grouped by table (row, column, value read, what is wrong with it, who
-// refused it and with which message). At
-// most `elencati` refusals are written out; a closing line says how many more
-// there are.
+// was written; what the text holds of the list, when not all of it (the
+// first `elencati` refusals written out, the kept ones counted past them);
+// a summary by table, column and reason, each group with its count and its
+// first rows; the number of refusals of each table; then each refusal,
+// grouped by table (the row as its user finds it, column, value read, what
+// is wrong with it, who refused it and with which message). Counts are in
+// the user's form (12.000).
 wxString DescriviRifiuti(const RifiutiRighe& rifiuti, std::size_t elencati);
 
 // Raised at the end of a run with refusals: after the last table, before
