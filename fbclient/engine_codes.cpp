@@ -43,3 +43,10 @@ static_assert(IBPP::EngineCode::isc_already_opened == ::isc_already_opened);
 static_assert(IBPP::EngineCode::isc_dyn_gen_not_found == ::isc_dyn_gen_not_found);
 static_assert(IBPP::EngineCode::isc_no_meta_update == ::isc_no_meta_update);
 static_assert(IBPP::EngineCode::isc_dsql_alter_sequence_failed == ::isc_dsql_alter_sequence_failed);
+static_assert(IBPP::EngineCode::isc_io_read_err == ::isc_io_read_err);
+static_assert(IBPP::EngineCode::isc_read_only_database == ::isc_read_only_database);
+static_assert(IBPP::EngineCode::isc_foreign_key_target_doesnt_exist ==
+              ::isc_foreign_key_target_doesnt_exist);
+static_assert(IBPP::EngineCode::isc_stack_trace == ::isc_stack_trace);
+static_assert(IBPP::EngineCode::isc_trunc_limits == ::isc_trunc_limits);
+static_assert(IBPP::EngineCode::isc_idx_key_value == ::isc_idx_key_value);

@@ -9,12 +9,15 @@ Exception::Exception(std::string origin, std::string message)
 
 SQLException::SQLException(const std::string& origin, const std::string& message,
                            int32_t engineCode, int32_t sqlCode, std::vector<int32_t> engineCodes,
-                           int32_t systemErrorCode)
+                           int32_t systemErrorCode, std::vector<Arguments> engineArguments)
     : Exception(origin, message),
       engineCode(engineCode),
       sqlCode(sqlCode),
       engineCodes(engineCodes.empty() ? std::vector<int32_t>{engineCode} : std::move(engineCodes)),
-      systemErrorCode(systemErrorCode) {}
+      systemErrorCode(systemErrorCode),
+      engineArguments(std::move(engineArguments)) {
+    this->engineArguments.resize(this->engineCodes.size());
+}
 
 LogicException::LogicException(const std::string& origin, const std::string& message)
     : Exception(origin, message) {}

@@ -26,19 +26,43 @@ std::string InterpretedText(const ISC_STATUS* vector) {
 
 struct Codes {
     std::vector<int32_t> engine;
+    std::vector<SQLException::Arguments> arguments;  // of each engine code
     int32_t system = 0;
 };
 
-// The engine codes of the vector and the operating system's error, read by
-// the kind of each entry; a string or number entry is the argument of the
-// code before it.
+void AddArgument(Codes& codes, std::string argument) {
+    if (!codes.arguments.empty()) codes.arguments.back().push_back(std::move(argument));
+}
+
+// The engine codes of the vector, their arguments and the operating system's
+// error, read by the kind of each entry; a string or number entry is the
+// argument of the code before it.
 Codes ReadCodes(const ISC_STATUS* vector) {
     Codes codes;
     for (const ISC_STATUS* entry = vector; *entry != isc_arg_end;) {
         const ISC_STATUS kind = entry[0];
-        if (kind == isc_arg_gds) codes.engine.push_back(static_cast<int32_t>(entry[1]));
-        if ((kind == isc_arg_unix || kind == isc_arg_win32) && codes.system == 0)
-            codes.system = static_cast<int32_t>(entry[1]);
+        switch (kind) {
+            case isc_arg_gds:
+                codes.engine.push_back(static_cast<int32_t>(entry[1]));
+                codes.arguments.emplace_back();
+                break;
+            case isc_arg_string:
+                AddArgument(codes, reinterpret_cast<const char*>(entry[1]));
+                break;
+            case isc_arg_cstring:
+                AddArgument(codes, std::string(reinterpret_cast<const char*>(entry[2]),
+                                               static_cast<std::size_t>(entry[1])));
+                break;
+            case isc_arg_number:
+                AddArgument(codes, std::to_string(entry[1]));
+                break;
+            case isc_arg_unix:
+            case isc_arg_win32:
+                if (codes.system == 0) codes.system = static_cast<int32_t>(entry[1]);
+                break;
+            default:
+                break;
+        }
         // A counted string takes its length and its address.
         entry += kind == isc_arg_cstring ? 3 : 2;
     }
@@ -56,7 +80,7 @@ void StatusVector::Throw(const char* origin) const {
     const auto sqlCode = static_cast<int32_t>(isc_sqlcode(vector));
     Codes codes = ReadCodes(vector);
     throw SQLException(origin, InterpretedText(vector), engineCode, sqlCode,
-                       std::move(codes.engine), codes.system);
+                       std::move(codes.engine), codes.system, std::move(codes.arguments));
 }
 
 }  // namespace IBPP

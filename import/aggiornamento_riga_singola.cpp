@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "import/detail/copia_riga.h"
+#include "import/detail/regole_varesko.h"
 #include "import/luogo_errore.h"
 #include "qvdb/recordset_base.h"
 
@@ -25,7 +26,8 @@ int64_t AggiornaRiga(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazio
         if (scrittore->IsEOF()) throw std::runtime_error(messaggioRigaMancante);
         scrittore->Edit();
         IdentificativoMassimo inutilizzato;  // the row's key is not among its fields
-        CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti);
+        RegoleVaresko regole(destinazione);
+        CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti, regole);
         aggiornata = riga.ImpostaCampi(inutilizzato) && riga.Scrivi(TipoIstruzione::Aggiornamento);
         avanzamento.Riga();
     }

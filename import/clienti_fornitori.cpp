@@ -60,6 +60,7 @@ const DescrizioneTabella CliFor = {
         Costante("RITENUTA", false),
         Costante("IGNORA_IN_ELENCO_CLI_FOR", false),
     },
+    {"RAGIONE_SOCIALE1", "NOME_ABITUALE", "CLI_O_FOR"},
 };
 
 // clang-format on

@@ -1,9 +1,9 @@
 #include "import/detail/copia_riga.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
-#include "fbclient/engine_codes.h"
 #include "import/detail/descrizione_valore.h"
 #include "import/detail/rifiuti_destinazione.h"
 #include "import/detail/spiegazione_rifiuto.h"
@@ -11,8 +11,6 @@
 namespace QVImport {
 
 namespace {
-
-using namespace IBPP::EngineCode;
 
 using QVDB::RecordsetBase;
 using QVDB::Variant;
@@ -40,8 +38,12 @@ std::shared_ptr<RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destinazione
 }
 
 CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, RecordsetBase& lettore,
-                     RecordsetBase& scrittore, RifiutiRighe& rifiuti)
-    : m_tabella(tabella), m_lettore(lettore), m_scrittore(scrittore), m_rifiuti(rifiuti) {}
+                     RecordsetBase& scrittore, RifiutiRighe& rifiuti, RegoleVaresko& regole)
+    : m_tabella(tabella),
+      m_lettore(lettore),
+      m_scrittore(scrittore),
+      m_rifiuti(rifiuti),
+      m_regole(regole) {}
 
 // Only what the rule does with the value counts as a refusal of the value:
 // not finding or reading a column is an error of the table or the archive.
@@ -73,7 +75,7 @@ bool CopiaRiga::Scrivi(TipoIstruzione istruzione) {
         m_scrittore.Update();
         return true;
     } catch (const CDataErrorException& errore) {
-        if (!RifiutaSoloLaRiga(errore))
+        if (!errore.RefusesRow())
             throw CImportazioneException(errore, LuogoRiga(Archivio::Varesko, istruzione));
         RifiutaRiga(istruzione, errore);
         return false;
@@ -85,6 +87,7 @@ bool CopiaRiga::Scrivi(TipoIstruzione istruzione) {
 void CopiaRiga::Avanza() {
     EseguiConLuogo([&] { return LuogoTabella(Archivio::Olmero, m_tabella.tabella); },
                    [&] { m_lettore.MoveNext(); });
+    ++m_posizione;
 }
 
 // A column that cannot be found or read is a fault of the table or of the
@@ -117,11 +120,12 @@ void CopiaRiga::RifiutaValore(const DescrizioneCampo& campo, const Variant& valo
     if (SoloDaContare()) return;
     // Described before the key is read, which takes the source's value buffer.
     wxString letto = DescriviValore(valore);
-    wxString spiegazione = SpiegaRifiutoRegola(campo, valore);
+    Spiegazione spiegazione = SpiegaRifiutoRegola(campo, valore);
     RifiutoRiga rifiuto = Rifiuto(Archivio::Olmero, TipoIstruzione::Sconosciuta, errore.what());
     rifiuto.colonna = campo.nome;
     rifiuto.valore = std::move(letto);
-    rifiuto.spiegazione = std::move(spiegazione);
+    rifiuto.spiegazione = std::move(spiegazione.frase);
+    rifiuto.genere = std::move(spiegazione.motivo);
     m_rifiuti.Aggiungi(std::move(rifiuto));
 }
 
@@ -140,22 +144,28 @@ void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException
                            scritto, inutilizzato, CapacitaDestinazione(campo));
         return scritto;
     };
+    const RigaRifiutata riga{m_tabella.tabella,
+                             [this](const std::string& colonna) { return ValoreLetto(colonna); }};
     const DescrizioneCampo* campo = CampoRifiutato(errore, m_scrittore, m_tabella, valoreScritto);
+    Spiegazione spiegazione;
     if (!campo) {
-        rifiuto.spiegazione = SpiegaRifiutoVaresko(errore, nullptr);
-        m_rifiuti.Aggiungi(std::move(rifiuto));
-        return;
+        rifiuto.colonna = ColonnaDelMotore(errore);
+        if (!rifiuto.colonna.empty()) rifiuto.valore = ValoreLetto(rifiuto.colonna);
+        spiegazione = SpiegaRifiutoVaresko(errore, riga, rifiuto.colonna, nullptr, m_regole);
+    } else {
+        rifiuto.colonna = campo->nome;
+        // A constant was never read: the value written is the one refused.
+        rifiuto.valore =
+            DescriviValore(campo->regola == RegolaCampo::Costante ? valoreScritto(*campo)
+                                                                  : m_lettore.Field(campo->nome));
+        ValoreRifiutato valore{valoreScritto(*campo), m_scrittore.ColumnTextCapacity(campo->nome),
+                               std::nullopt};
+        if (errore.Kind() == ErrorKind::CharacterNotInSet)
+            valore.carattere = CarattereRifiutato(m_scrittore, campo->nome, valore.scritto);
+        spiegazione = SpiegaRifiutoVaresko(errore, riga, campo->nome, &valore, m_regole);
     }
-    rifiuto.colonna = campo->nome;
-    // A constant was never read: the value written is the one refused.
-    rifiuto.valore =
-        DescriviValore(campo->regola == RegolaCampo::Costante ? valoreScritto(*campo)
-                                                              : m_lettore.Field(campo->nome));
-    ValoreRifiutato valore{valoreScritto(*campo), m_scrittore.ColumnTextCapacity(campo->nome),
-                           std::nullopt};
-    if (errore.HasEngineCode(isc_transliteration_failed))
-        valore.carattere = CarattereRifiutato(m_scrittore, campo->nome, valore.scritto);
-    rifiuto.spiegazione = SpiegaRifiutoVaresko(errore, &valore);
+    rifiuto.spiegazione = std::move(spiegazione.frase);
+    rifiuto.genere = std::move(spiegazione.motivo);
     m_rifiuti.Aggiungi(std::move(rifiuto));
 }
 
@@ -167,6 +177,8 @@ RifiutoRiga CopiaRiga::Rifiuto(Archivio archivio, TipoIstruzione istruzione, con
     rifiuto.istruzione = istruzione;
     rifiuto.colonnaChiave = m_tabella.chiave;
     rifiuto.valoreChiave = ValoreChiave();
+    rifiuto.nomiRiga = NomiRiga();
+    rifiuto.posizione = m_posizione;
     rifiuto.motivo = motivo;
     return rifiuto;
 }
@@ -189,6 +201,36 @@ LuogoErrore CopiaRiga::LuogoRiga(Archivio archivio, TipoIstruzione istruzione) {
 wxString CopiaRiga::ValoreChiave() {
     try {
         return DescriviValore(m_lettore.Field(m_tabella.chiave));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return "?";
+    }
+}
+
+// "RAGIONE_SOCIALE1 'Rossi S.r.l.', NOME_ABITUALE 'Rossi'": the columns a
+// user finds the row by, those that hold something.
+wxString CopiaRiga::NomiRiga() {
+    wxString nomi;
+    for (const std::string& colonna : m_tabella.nomiRiga) {
+        const wxString letto = ValoreLetto(colonna);
+        if (letto.empty() || letto == "NULL" || letto == "''") continue;
+        if (!nomi.empty()) nomi << ", ";
+        nomi << colonna << " " << letto;
+    }
+    return nomi;
+}
+
+// Olmero's value of a column the transfer reads, described; empty for a
+// column it does not read.
+wxString CopiaRiga::ValoreLetto(const std::string& colonna) {
+    const auto& campi = m_tabella.campi;
+    const bool letta = std::any_of(campi.begin(), campi.end(), [&](const DescrizioneCampo& campo) {
+        return campo.nome == colonna && campo.regola != RegolaCampo::Costante;
+    });
+    if (!letta && colonna != m_tabella.chiave) return wxString();
+    try {
+        return DescriviValore(m_lettore.Field(colonna));
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/detail/windows_1252.h"
+#include "import/numero_italiano.h"
 #include "qvdb/utf8_text.h"
 
 namespace QVImport {
@@ -42,7 +43,8 @@ wxString DescriviTesto(const std::string& byte) {
     const wxString testo = DecodificaTesto(byte);
     wxString mostrato = "'" + CaratteriVisibili(testo.Left(LunghezzaMassimaMostrata)) + "'";
     if (testo.length() > LunghezzaMassimaMostrata)
-        mostrato.insert(mostrato.length() - 1, "...") << " (" << testo.length() << " caratteri)";
+        mostrato.insert(mostrato.length() - 1, "...")
+            << " (" << NumeroItaliano(static_cast<int64_t>(testo.length())) << " caratteri)";
     return mostrato;
 }
 

@@ -38,6 +38,7 @@ const DescrizioneTabella Magazzino = {
         Copia("COSTO_NETTO"),
         Copia("PROVVIGIONE"),
     },
+    {"DESCRIZIONE"},
 };
 
 const DescrizioneTabella MagBarcode = {
@@ -51,6 +52,7 @@ const DescrizioneTabella MagBarcode = {
         Testo("CODICE"),
         Testo("BARCODE"),
     },
+    {"CODICE", "BARCODE"},
 };
 
 const DescrizioneTabella DistinteMagazzino = {
@@ -66,6 +68,7 @@ const DescrizioneTabella DistinteMagazzino = {
         Testo("COD_FIGLIO"),
         Copia("QUANTITA"),
     },
+    {"COD_PADRE", "COD_FIGLIO"},
 };
 
 const DescrizioneTabella GiornaleMagazzino = {
@@ -86,6 +89,7 @@ const DescrizioneTabella GiornaleMagazzino = {
         Copia("ID_CLI_FOR"),
         Copia("COSTO_NETTO"),
     },
+    {"DATA_MOVIMENTO", "N_DOCUMENTO", "DATA_DOCUMENTO", "CODICE"},
 };
 
 const DescrizioneTabella LinkMagazzinoFornitori = {
@@ -107,6 +111,7 @@ const DescrizioneTabella LinkMagazzinoFornitori = {
         DataOra("ULTIMO_CARICO"),
         Copia("COSTO_NETTO"),
     },
+    {"CODICE", "ID_CLI_FOR", "COD_P_FORN"},
 };
 
 // clang-format on

@@ -1,46 +1,11 @@
 #include "import/detail/rifiuti_destinazione.h"
 
-#include <cstdint>
-#include <initializer_list>
 #include <new>
 #include <string>
-
-#include "fbclient/engine_codes.h"
 
 namespace QVImport {
 
 namespace {
-
-using namespace IBPP::EngineCode;
-
-// A value that its column's type or character set cannot hold. The engine
-// reports it first (isc_arith_except) for a literal, and after a general
-// code (isc_dsql_error) for a parameter, which it converts before the
-// statement runs.
-bool RifiutaUnValore(const CDataErrorException& errore) {
-    for (const int32_t codice :
-         {isc_arith_except, isc_convert_error, isc_transliteration_failed, isc_date_range_exceeded,
-          isc_malformed_string, isc_string_truncation, isc_numeric_out_of_range}) {
-        if (errore.HasEngineCode(codice)) return true;
-    }
-    return false;
-}
-
-// A constraint of the row, or a trigger that refused it.
-bool RifiutaPerUnVincolo(int32_t codice) {
-    switch (codice) {
-        case isc_not_valid:
-        case isc_no_dup:
-        case isc_foreign_key:
-        case isc_except:
-        case isc_check_constraint:
-        case isc_unique_key_violation:
-        case isc_except2:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // Whether the destination takes the value into its column, sent as the
 // write sends it, without the row's constraints and without writing
@@ -51,7 +16,7 @@ bool ColonnaAccetta(QVDB::RecordsetBase& scrittore, const std::string& colonna,
     try {
         scrittore.CheckColumnValue(colonna, valore);
     } catch (const CDataErrorException& errore) {
-        return !RifiutaUnValore(errore);
+        return !errore.RefusesValue();
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
@@ -61,15 +26,11 @@ bool ColonnaAccetta(QVDB::RecordsetBase& scrittore, const std::string& colonna,
 
 }  // namespace
 
-bool RifiutaSoloLaRiga(const CDataErrorException& errore) {
-    return RifiutaUnValore(errore) || RifiutaPerUnVincolo(errore.EngineCode());
-}
-
 const DescrizioneCampo* CampoRifiutato(const CDataErrorException& errore,
                                        QVDB::RecordsetBase& scrittore,
                                        const DescrizioneTabella& tabella,
                                        const ValoreScritto& valoreScritto) {
-    if (!RifiutaUnValore(errore)) return nullptr;
+    if (!errore.RefusesValue()) return nullptr;
     for (const DescrizioneCampo& campo : tabella.campi) {
         const QVDB::Variant valore = valoreScritto(campo);
         if (valore.IsNull() || valore.GetType() == QVDB::vtBlob) continue;

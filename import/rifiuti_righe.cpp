@@ -1,11 +1,15 @@
 #include "import/rifiuti_righe.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <wx/tokenzr.h>
 
 #include "import/detail/descrizione_valore.h"
+#include "import/numero_italiano.h"
 
 namespace QVImport {
 
@@ -15,6 +19,13 @@ const char* const Introduzione =
     "L'importazione non e' stata eseguita: alcuni dati di Olmero non possono essere copiati "
     "in Varesko, e nessuno dei due archivi e' stato modificato.\n"
     "Correggere i dati elencati qui sotto e ripetere l'importazione.";
+
+// Rows shown under each group of the summary.
+const std::size_t RigheDiEsempio = 3;
+
+wxString Numero(std::size_t numero) {
+    return NumeroItaliano(static_cast<int64_t>(numero));
+}
 
 wxString IntestazioneTabella(const std::string& tabella, const std::string& titolo) {
     return wxString(tabella) + " (" + wxString::FromUTF8(titolo) + ")";
@@ -41,8 +52,21 @@ wxString Motivo(const RifiutoRiga& rifiuto) {
     return testo;
 }
 
+// The row as its user finds it: by its key and the columns it is known by;
+// one without a key value by those columns and its place in the order read.
+wxString NomeRiga(const RifiutoRiga& rifiuto) {
+    wxString testo = "Riga ";
+    if (rifiuto.valoreChiave == "NULL" || rifiuto.valoreChiave == "?")
+        testo << "n. " << Numero(static_cast<std::size_t>(rifiuto.posizione))
+              << " nell'ordine di lettura, senza " << rifiuto.colonnaChiave;
+    else
+        testo << rifiuto.colonnaChiave << " = " << rifiuto.valoreChiave;
+    if (!rifiuto.nomiRiga.empty()) testo << ": " << rifiuto.nomiRiga;
+    return testo;
+}
+
 wxString DescriviRifiuto(const RifiutoRiga& rifiuto) {
-    wxString testo = "- Riga " + wxString(rifiuto.colonnaChiave) + " = " + rifiuto.valoreChiave;
+    wxString testo = "- " + NomeRiga(rifiuto);
     if (!rifiuto.colonna.empty())
         testo << ", colonna " << rifiuto.colonna << ", valore letto in Olmero: " << rifiuto.valore;
     testo << "\n";
@@ -52,10 +76,74 @@ wxString DescriviRifiuto(const RifiutoRiga& rifiuto) {
 
 wxString Riepilogo(const RifiutiRighe& rifiuti) {
     wxString testo;
-    testo << "Rifiuti per tabella (in tutto " << rifiuti.Totale() << "):";
+    testo << "Rifiuti per tabella (in tutto " << Numero(rifiuti.Totale()) << "):";
     for (const RifiutiRighe::ConteggioTabella& tabella : rifiuti.PerTabella())
         testo << "\n  " << IntestazioneTabella(tabella.tabella, tabella.titolo) << ": "
-              << tabella.conteggio;
+              << Numero(tabella.conteggio);
+    return testo;
+}
+
+// The refusals of one table and one column for one reason.
+struct Gruppo {
+    const RifiutoRiga* primo;
+    std::size_t conteggio;
+    std::vector<const RifiutoRiga*> esempi;
+};
+
+bool StessoGruppo(const RifiutoRiga& uno, const RifiutoRiga& altro) {
+    return std::tie(uno.tabella, uno.colonna, uno.genere) ==
+           std::tie(altro.tabella, altro.colonna, altro.genere);
+}
+
+// In the order of each group's first refusal.
+std::vector<Gruppo> Raggruppa(const std::vector<RifiutoRiga>& conservati) {
+    std::vector<Gruppo> gruppi;
+    for (const RifiutoRiga& rifiuto : conservati) {
+        auto gruppo = std::find_if(gruppi.begin(), gruppi.end(), [&](const Gruppo& altro) {
+            return StessoGruppo(*altro.primo, rifiuto);
+        });
+        if (gruppo == gruppi.end()) gruppo = gruppi.insert(gruppo, Gruppo{&rifiuto, 0, {}});
+        ++gruppo->conteggio;
+        if (gruppo->esempi.size() < RigheDiEsempio) gruppo->esempi.push_back(&rifiuto);
+    }
+    return gruppi;
+}
+
+wxString Sommario(const RifiutiRighe& rifiuti) {
+    wxString testo;
+    testo << "Valori rifiutati: " << Numero(rifiuti.Totale()) << ". Per tabella, colonna e motivo:";
+    for (const Gruppo& gruppo : Raggruppa(rifiuti.Conservati())) {
+        const RifiutoRiga& primo = *gruppo.primo;
+        testo << "\n- " << IntestazioneTabella(primo.tabella, primo.titolo);
+        if (!primo.colonna.empty()) testo << ", colonna " << primo.colonna;
+        testo << ", " << primo.genere << ": " << Numero(gruppo.conteggio);
+        for (const RifiutoRiga* esempio : gruppo.esempi) testo << "\n    " << NomeRiga(*esempio);
+        if (gruppo.conteggio > gruppo.esempi.size())
+            testo << "\n    e altre " << Numero(gruppo.conteggio - gruppo.esempi.size());
+    }
+    const std::size_t conservati = rifiuti.Conservati().size();
+    if (conservati < rifiuti.Totale())
+        testo << "\n(Gli altri " << Numero(rifiuti.Totale() - conservati)
+              << " rifiuti, oltre i primi " << Numero(conservati)
+              << ", sono contati solo per tabella, qui sotto.)";
+    return testo;
+}
+
+// What the text holds of the list and what to do, once, before it.
+wxString Avvertenze(const RifiutiRighe& rifiuti, std::size_t elencati) {
+    const std::size_t conservati = rifiuti.Conservati().size();
+    wxString testo;
+    if (elencati < conservati)
+        testo << "Questa finestra elenca i primi " << Numero(elencati) << " rifiuti; il pulsante "
+              << "\"Copia\" copia negli Appunti l'elenco completo"
+              << (conservati < rifiuti.Totale() ? " dei primi " + Numero(conservati) : wxString())
+              << ".\n";
+    if (conservati < rifiuti.Totale())
+        testo << "L'elenco si ferma ai primi " << Numero(conservati) << " rifiuti su "
+              << Numero(rifiuti.Totale())
+              << wxString::FromUTF8(
+                     ": correggere quelle righe e ripetere l'importazione, che "
+                     "elencherà i successivi.\n");
     return testo;
 }
 
@@ -72,19 +160,6 @@ wxString Dettagli(const std::vector<RifiutoRiga>& conservati, std::size_t elenca
         }
         testo << "\n" << DescriviRifiuto(rifiuto);
     }
-    return testo;
-}
-
-wxString Omessi(const RifiutiRighe& rifiuti, std::size_t elencati) {
-    wxString testo;
-    const std::size_t conservati = rifiuti.Conservati().size();
-    if (elencati < conservati)
-        testo << "\n\n[Qui sono elencati i primi " << elencati << " rifiuti: gli altri "
-              << conservati - elencati
-              << " sono nel testo che il pulsante \"Copia\" copia negli Appunti.]";
-    if (conservati < rifiuti.Totale())
-        testo << "\n\n[Altri " << rifiuti.Totale() - conservati
-              << " rifiuti non sono elencati: l'elenco si ferma ai primi " << conservati << ".]";
     return testo;
 }
 
@@ -107,8 +182,9 @@ void RifiutiRighe::Conta(const std::string& tabella, const std::string& titolo) 
 
 wxString DescriviRifiuti(const RifiutiRighe& rifiuti, std::size_t elencati) {
     elencati = std::min(elencati, rifiuti.Conservati().size());
-    return Introduzione + ("\n\n" + Riepilogo(rifiuti)) + Dettagli(rifiuti.Conservati(), elencati) +
-           Omessi(rifiuti, elencati);
+    const wxString avvertenze = Avvertenze(rifiuti, elencati);
+    return Introduzione + ("\n" + avvertenze) + "\n" + Sommario(rifiuti) + "\n\n" +
+           Riepilogo(rifiuti) + Dettagli(rifiuti.Conservati(), elencati);
 }
 
 CRifiutiRigheException::CRifiutiRigheException(RifiutiRighe elenco)

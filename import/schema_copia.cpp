@@ -7,6 +7,7 @@
 
 #include "import/conversione_stringhe.h"
 #include "import/detail/copia_riga.h"
+#include "import/detail/regole_varesko.h"
 #include "import/luogo_errore.h"
 #include "qvdb/recordset_base.h"
 
@@ -19,11 +20,12 @@ using QVDB::RecordsetBase;
 // The rows the destination received.
 int64_t CopiaRigheTabella(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
                           const DescrizioneTabella& tabella, IdentificativoMassimo& massimo,
-                          RifiutiRighe& rifiuti, RelatoreAvanzamento& avanzamento) {
+                          RifiutiRighe& rifiuti, RegoleVaresko& regole,
+                          RelatoreAvanzamento& avanzamento) {
     avanzamento.InizioTabella(tabella);
     const std::shared_ptr<RecordsetBase> lettore = ApriOrigine(origine, tabella);
     const std::shared_ptr<RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
-    CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti);
+    CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti, regole);
     int64_t copiate = 0;
     while (!lettore->IsEOF()) {
         scrittore->AddNew();
@@ -52,13 +54,14 @@ void CopiaTabelle(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazione,
                   const std::vector<DescrizioneTabella>& tabelle, ResocontoTrasferimenti& resoconto,
                   RelatoreAvanzamento& avanzamento) {
     IdentificativoMassimo massimo;
+    RegoleVaresko regole(destinazione);
     for (const DescrizioneTabella& tabella : tabelle) {
         resoconto.RegistraCopia(
             tabella,
             EseguiConLuogo([&] { return LuogoTabella(Archivio::Sconosciuto, tabella.tabella); },
                            [&] {
                                return CopiaRigheTabella(origine, destinazione, tabella, massimo,
-                                                        resoconto.rifiuti, avanzamento);
+                                                        resoconto.rifiuti, regole, avanzamento);
                            }));
         if (tabella.riavvioGeneratore)
             EseguiConLuogo(

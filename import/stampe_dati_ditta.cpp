@@ -34,6 +34,7 @@ const std::vector<DescrizioneTabella> StampePersonalizzate = {
             Copia("LUNG2"),
             Booleano("NUMERICO"),
         },
+        {"TIPO_DOCUMENTO", "DESCRIZIONE"},
     },
     {
         "SELECT * FROM STAMPA_PERSONALIZZATA2",
@@ -49,6 +50,7 @@ const std::vector<DescrizioneTabella> StampePersonalizzate = {
             Copia("FINE_RIGHE"),
             Copia("FINE_RIGHE2"),
         },
+        {"TIPO_DOCUMENTO"},
     },
 };
 

@@ -27,6 +27,7 @@ const DescrizioneTabella TabIva = {
         Costante("NON_ESPOSTA", false),
         Costante("IGNORA_IN_ELENCO_CLI_FOR", false),
     },
+    {"DESCRIZIONE", "ALIQUOTA"},
 };
 
 const DescrizioneTabella TabCondPag = {
@@ -57,6 +58,7 @@ const DescrizioneTabella TabCondPag = {
         Booleano("RICEVUTA_BANCARIA"),
         Copia("MODALITA_FATTURA_PA"),
     },
+    {"DESCRIZIONE"},
 };
 
 const DescrizioneTabella TabProduttori = {
@@ -69,6 +71,7 @@ const DescrizioneTabella TabProduttori = {
         Identificativo("ID_RECORD"),
         Testo("DESCRIZIONE"),
     },
+    {"DESCRIZIONE"},
 };
 
 const DescrizioneTabella TabVettori = {
@@ -86,6 +89,7 @@ const DescrizioneTabella TabVettori = {
         Testo("PARTITA_IVA"),
         Testo("ISCRIZIONE_ALBO"),
     },
+    {"DESCRIZIONE1"},
 };
 
 // clang-format on

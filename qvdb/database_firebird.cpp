@@ -82,12 +82,20 @@ DatabaseFirebird::DatabaseFirebird(const std::string& server, const std::string&
 // statement interfaces of its recordsets only observe it.
 DatabaseFirebird::~DatabaseFirebird() = default;
 
+// A file the engine cannot read a database from is told apart here, where
+// the file is known.
 void DatabaseFirebird::Connect() {
-    WrapClientErrors([this] { state->database->Connect(); });
+    try {
+        state->database->Connect();
+    } catch (const IBPP::SQLException& error) {
+        throw CDataErrorException(error, databaseName);
+    } catch (const IBPP::LogicException& error) {
+        throw CDataErrorException(error, std::string());
+    }
 }
 
 void DatabaseFirebird::Disconnect() {
-    state->database->Disconnect();
+    WrapClientErrors([this] { state->database->Disconnect(); });
 }
 
 bool DatabaseFirebird::IsConnected() {
@@ -102,19 +110,19 @@ void DatabaseFirebird::BeginTransaction() {
     state->transactionStarted = true;
     state->transaction =
         IBPP::TransactionFactory(state->database, IBPP::amWrite, IBPP::ilConcurrency, IBPP::lrWait);
-    state->transaction->Start();
+    WrapClientErrors([this] { state->transaction->Start(); });
 }
 
 void DatabaseFirebird::Commit() {
     if (!state->transactionStarted) throw std::logic_error("No pending transaction to commit");
     state->transactionStarted = false;
-    state->transaction->Commit();
+    WrapClientErrors([this] { state->transaction->Commit(); });
 }
 
 void DatabaseFirebird::Rollback() {
     if (!state->transactionStarted) throw std::logic_error("No pending transaction to rollback");
     state->transactionStarted = false;
-    state->transaction->Rollback();
+    WrapClientErrors([this] { state->transaction->Rollback(); });
 }
 
 std::string DatabaseFirebird::ConvertToSQLString(const Variant& value) {

@@ -87,7 +87,7 @@ void DbInterfaceFirebird::Open(RecordsetType kind, const std::string& sql,
     ChooseTransaction(kind, *state);
     statement = IBPP::StatementFactory(state->database, transaction.Handle());
     RunQuery(sql, parameters);
-    atEOF = atBOF = !statement->Fetch();
+    atEOF = atBOF = !WrapClientErrors([this] { return statement->Fetch(); });
     if (IsEditableKind(kind)) FindKeyColumn(tableName, primaryKeyName);
     opened = true;
 }
@@ -171,7 +171,9 @@ void DbInterfaceFirebird::Close() {
 bool DbInterfaceFirebird::MoveNext() {
     const IBPP::Statement& current = CurrentStatement();
     CheckConnection();
-    atEOF = !current->Fetch();
+    // The engine reads the pages of the next rows here: a damaged archive
+    // fails in this call.
+    atEOF = !WrapClientErrors([&current] { return current->Fetch(); });
     return atEOF;
 }
 
@@ -269,8 +271,8 @@ void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
         case IBPP::sdTime:
             target.SetTimestamp(TimeOfDay(current, column));
             break;
-        case IBPP::sdBlob:
-            ReadBlob(target, column);
+        case IBPP::sdBlob:  // read from the engine's pages here, as a fetch reads rows
+            WrapClientErrors([&] { ReadBlob(target, column); });
             break;
         case IBPP::sdArray:  // refused above, NULL or not
             break;

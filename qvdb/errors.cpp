@@ -1,9 +1,10 @@
 #include "qvdb/errors.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "fbclient/engine_codes.h"
 #include "fbclient/ibpp.h"
+#include "qvdb/detail/engine_error_reading.h"
 
 namespace {
 
@@ -15,10 +16,18 @@ std::string ComposeText(const IBPP::Exception& error, const std::string& additio
 
 // A client library that cannot be loaded says so by its own exception type,
 // wherever it is wrapped.
-ClientFailure FailureOf(const IBPP::Exception& error, ClientFailure given) {
+ErrorKind KindOfClientFailure(const IBPP::Exception& error, ClientFailure given) {
     if (dynamic_cast<const IBPP::ClientLibraryException*>(&error) != nullptr)
-        return ClientFailure::LibraryUnavailable;
-    return given;
+        return ErrorKind::LibraryUnavailable;
+    switch (given) {
+        case ClientFailure::LibraryUnavailable:
+            return ErrorKind::LibraryUnavailable;
+        case ClientFailure::MissingColumn:
+            return ErrorKind::MissingColumn;
+        case ClientFailure::None:
+            break;
+    }
+    return ErrorKind::Other;
 }
 
 }  // namespace
@@ -27,17 +36,52 @@ CDataErrorException::CDataErrorException(const IBPP::Exception& error,
                                          const std::string& additionalInfo, ClientFailure failure)
     : std::runtime_error(ComposeText(error, additionalInfo)),
       errorType(detGeneric),
-      clientFailure(FailureOf(error, failure)) {}
+      kind(KindOfClientFailure(error, failure)) {}
 
 CDataErrorException::CDataErrorException(const IBPP::SQLException& error)
     : std::runtime_error(ComposeText(error, std::string())),
       errorType(CategoryOf(error.EngineCode())),
       engineCode(error.EngineCode()),
-      engineCodes(error.EngineCodes()),
-      systemErrorCode(error.SystemErrorCode()) {}
+      engineCodes(error.EngineCodes()) {
+    QVDB::EngineErrorReading reading = QVDB::ReadEngineError(error);
+    kind = reading.kind;
+    details = std::move(reading.details);
+}
 
-bool CDataErrorException::HasEngineCode(int32_t code) const noexcept {
-    return std::find(engineCodes.begin(), engineCodes.end(), code) != engineCodes.end();
+CDataErrorException::CDataErrorException(const IBPP::SQLException& error,
+                                         const std::string& attachedPath)
+    : CDataErrorException(error) {
+    kind = QVDB::KindWhileAttaching(kind, error, attachedPath);
+}
+
+bool CDataErrorException::RefusesValue() const noexcept {
+    switch (kind) {
+        case ErrorKind::TextTooLong:
+        case ErrorKind::NumberOutOfRange:
+        case ErrorKind::ValueOutOfRange:
+        case ErrorKind::CharacterNotInSet:
+        case ErrorKind::MalformedText:
+        case ErrorKind::DateOutOfRange:
+        case ErrorKind::WrongForm:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CDataErrorException::RefusesRow() const noexcept {
+    switch (kind) {
+        case ErrorKind::MissingValue:
+        case ErrorKind::ColumnRule:
+        case ErrorKind::DuplicateKey:
+        case ErrorKind::MissingReferencedRow:
+        case ErrorKind::ReferenceRefused:
+        case ErrorKind::CheckRule:
+        case ErrorKind::Trigger:
+            return true;
+        default:
+            return RefusesValue();
+    }
 }
 
 DataErrorType CDataErrorException::CategoryOf(int32_t engineCode) noexcept {

@@ -9,6 +9,7 @@
 #include "ui/detail/dlg_mostra_errore.h"
 #include "ui/detail/spiegazione_errore.h"
 #include "ui/detail/testo_eccezione.h"
+#include "ui/detail/versione_programma.h"
 #include "ui/testo_tradotto.h"
 
 namespace {
@@ -18,6 +19,9 @@ const int StatoUscitaDopoErrore = 3;
 // Refusals written out in the window: enough to work on, few enough for the
 // text to stay quick to show and scroll. "Copia" copies them all.
 const std::size_t RifiutiMostrati = 300;
+
+// Above the error's own text, once a paragraph has told the user what to do.
+const char* const IntestazioneDettagliTecnici = "Dettagli tecnici, per l'assistenza";
 
 wxString DescrizioneErroreDati(const CDataErrorException& errore) {
     wxString testo;
@@ -59,7 +63,9 @@ wxString DescrizioneTecnica(const std::exception& errore) {
 wxString DescrizioneErrore(const std::exception& errore) {
     const wxString spiegazione = SpiegazioneErrore(errore);
     const wxString tecnica = DescrizioneTecnica(errore);
-    return spiegazione.empty() ? tecnica : spiegazione + "\n\n" + tecnica;
+    if (spiegazione.empty()) return tecnica;
+    return spiegazione + "\n\n" + IntestazioneDettagliTecnici + "\n" +
+           wxString::FromUTF8("Versione del programma: ") + VersioneProgramma() + "\n\n" + tecnica;
 }
 
 void SegnalaErroreDati(const CDataErrorException& errore) {

@@ -1,56 +1,16 @@
 #include "ui/detail/spiegazione_errore.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <initializer_list>
-#include <iterator>
+#include <exception>
 #include <optional>
-#include <vector>
+#include <string>
 
-#include "fbclient/engine_codes.h"
-#include "fbclient/ibpp.h"
+#include "import/impostazioni_importazione.h"
 #include "import/luogo_errore.h"
 #include "qvdb/errors.h"
 
 namespace {
 
 using QVImport::LuogoErrore;
-
-using namespace IBPP::EngineCode;
-
-// The operating system's answers that the engine passes on.
-#ifdef _WIN32
-const int32_t FileCondiviso[] = {32, 33};      // ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION
-const int32_t DiscoSenzaSpazio[] = {39, 112};  // ERROR_HANDLE_DISK_FULL, ERROR_DISK_FULL
-#else
-const int32_t FileCondiviso[] = {11};          // EAGAIN: the file is locked
-const int32_t DiscoSenzaSpazio[] = {28, 122};  // ENOSPC, EDQUOT
-#endif
-
-template <typename Elenco>
-bool Tra(const Elenco& elenco, int32_t codice) {
-    return std::find(std::begin(elenco), std::end(elenco), codice) != std::end(elenco);
-}
-
-bool HaCodice(const CodiciErrore& errore, std::initializer_list<int32_t> codici) {
-    const std::vector<int32_t>& presenti = errore.motore;
-    return std::any_of(presenti.begin(), presenti.end(),
-                       [&](int32_t codice) { return Tra(codici, codice); });
-}
-
-// An input/output error on the archive's file, by what the system answered.
-GenereErrore GenereDiFile(const CodiciErrore& errore) {
-    const int32_t sistema = errore.sistema;
-    if (HaCodice(errore, {isc_already_opened}) ||
-        (HaCodice(errore, {isc_io_open_err}) && Tra(FileCondiviso, sistema)))
-        return GenereErrore::ArchivioInUso;
-    if (Tra(DiscoSenzaSpazio, sistema)) return GenereErrore::DiscoPieno;
-    if (HaCodice(errore, {isc_io_write_err})) return GenereErrore::FileNonScrivibile;
-    // Without an answer of the system, the engine found less in the file
-    // than its structure promises.
-    if (sistema == 0) return GenereErrore::ArchivioDanneggiato;
-    return GenereErrore::Altro;
-}
 
 // "archivio di Olmero", or "archivio" when the error names none.
 wxString ArchivioDi(const LuogoErrore& luogo) {
@@ -64,125 +24,134 @@ wxString ProdottoDi(const LuogoErrore& luogo) {
     return nome.empty() ? wxString(wxS("il programma")) : nome;
 }
 
-wxString CosaManca(const CodiciErrore& errore, const LuogoErrore& luogo) {
+wxString CosaManca(ErrorKind genere, const LuogoErrore& luogo) {
     if (!luogo.colonna.empty())
         return wxS("la colonna ") + luogo.colonna + wxS(" della tabella ") + luogo.tabella;
-    if (HaCodice(errore, {isc_gennotdef, isc_dyn_gen_not_found}))
+    if (genere == ErrorKind::MissingGenerator)
         return wxS("il generatore che numera la tabella ") + luogo.tabella;
-    if (HaCodice(errore, {isc_dsql_field_err}))
+    if (genere == ErrorKind::MissingColumn)
         return wxS("una colonna della tabella ") + luogo.tabella;
     return wxS("la tabella ") + luogo.tabella;
 }
 
-wxString Paragrafo(GenereErrore genere, const CodiciErrore& errore, const LuogoErrore& luogo) {
+// "SELECT sulla tabella CLI_FOR": the access the engine refused.
+wxString AccessoNegato(const ErrorDetails& dettagli) {
+    wxString testo = wxString::FromUTF8(dettagli.access);
+    if (dettagli.objectType == "TABLE")
+        testo << wxS(" sulla tabella ") << wxString::FromUTF8(dettagli.object);
+    else if (!dettagli.object.empty())
+        testo << wxS(" su ") << wxString::FromUTF8(dettagli.object);
+    return testo;
+}
+
+wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
+                   const std::string& utente) {
     const wxString archivio = wxS("L'") + ArchivioDi(luogo);
+    const ErrorKind genere = errore.Kind();
     switch (genere) {
-        case GenereErrore::Altro:
-            break;
-        case GenereErrore::ArchivioInUso:
+        case ErrorKind::ArchiveInUse:
             return archivio + wxS(" è aperto in un altro programma: chiudere ") +
                    ProdottoDi(luogo) +
                    wxS(" (e ogni altro programma che lo usa) e ripetere l'importazione.");
-        case GenereErrore::ArchivioDanneggiato:
+        case ErrorKind::Damaged:
             return archivio +
                    wxS(" è danneggiato: l'importazione si è fermata e non ha scritto nulla. "
                        "Prima di ripetere l'importazione l'archivio va riparato o ripristinato "
                        "da una copia di sicurezza.");
-        case GenereErrore::OggettoMancante:
+        case ErrorKind::MissingTable:
+        case ErrorKind::MissingColumn:
+        case ErrorKind::MissingGenerator:
             return archivio + wxS(" è di una versione che questo programma non conosce: manca ") +
-                   CosaManca(errore, luogo) +
+                   CosaManca(genere, luogo) +
                    wxS(". Non è stato scritto nulla; occorre una versione di questo programma "
                        "adatta agli archivi di Olmero e di Varesko in uso.");
-        case GenereErrore::LibreriaNonCaricata:
+        case ErrorKind::LibraryUnavailable:
             return wxS(
                 "Non è stato possibile caricare la libreria di Firebird che serve ad aprire "
                 "gli archivi: il programma va eseguito dalla cartella di Varesko, dove si "
                 "trova la libreria, oppure Firebird va installato su questo computer.");
-        case GenereErrore::AccessoRifiutato:
+        case ErrorKind::LoginRefused:
             return archivio +
                    wxS(" non accetta l'utente o la password dell'importazione: indicare quelli "
                        "giusti nelle variabili d'ambiente ISC_USER e ISC_PASSWORD e ripetere "
                        "l'importazione.");
-        case GenereErrore::StrutturaNonSupportata:
+        case ErrorKind::OtherOnDiskVersion:
             return archivio +
                    wxS(" è stato scritto da una versione di Firebird che questo programma non sa "
                        "aprire: occorre una versione del programma adatta a quella di Firebird "
                        "in uso con ") +
                    ProdottoDi(luogo) + wxS(".");
-        case GenereErrore::DiscoPieno:
+        case ErrorKind::DiskFull:
             return wxS("Il disco su cui si trova l'") + ArchivioDi(luogo) +
                    wxS(" è pieno: liberare spazio e ripetere l'importazione.");
-        case GenereErrore::FileNonScrivibile:
+        case ErrorKind::ReadOnlyFile:
             return wxS("Il file dell'") + ArchivioDi(luogo) +
-                   wxS(" non può essere scritto (è di sola lettura, o l'utente non ha il permesso "
-                       "di modificarlo): renderlo modificabile e ripetere l'importazione.");
+                   wxS(" non può essere scritto (è di sola lettura, o l'utente del computer non "
+                       "ha il permesso di modificarlo): renderlo modificabile e ripetere "
+                       "l'importazione.");
+        case ErrorKind::NoRights:
+            return wxS("L'utente ") + wxString::FromUTF8(utente) +
+                   wxS(" non ha i permessi sulle tabelle dell'") + ArchivioDi(luogo) +
+                   wxS(" (negato: ") + AccessoNegato(errore.Details()) +
+                   wxS("): l'archivio appartiene a un altro utente di Firebird. Indicare nelle "
+                       "variabili d'ambiente ISC_USER e ISC_PASSWORD l'utente che ha creato "
+                       "l'archivio, o uno a cui ha dato i permessi, e ripetere l'importazione.");
+        case ErrorKind::NotAnArchive:
+            return wxS("Il file dell'") + ArchivioDi(luogo) +
+                   wxS(" non è un archivio di Firebird, o ne è solo una parte: controllare che "
+                       "la cartella indicata sia quella degli archivi di ") +
+                   ProdottoDi(luogo) +
+                   wxS(" e che il file sia l'archivio stesso (non una copia incompleta o un "
+                       "altro file con lo stesso nome), poi ripetere l'importazione. Se il file "
+                       "è proprio l'archivio, va ripristinato da una copia di sicurezza.");
+        case ErrorKind::EmptyFile:
+            return wxS("Il file dell'") + ArchivioDi(luogo) +
+                   wxS(" è vuoto (0 byte): non contiene alcun archivio. Controllare la cartella "
+                       "indicata e ripristinare il file da una copia di sicurezza prima di "
+                       "ripetere l'importazione.");
+        case ErrorKind::DiskWriteError:
+            return wxS("Il disco su cui si trova l'") + ArchivioDi(luogo) +
+                   wxS(" non è riuscito a scrivere il file (errore di scrittura del disco): il "
+                       "disco potrebbe essere guasto. Nulla è stato confermato: far controllare "
+                       "il disco, copiare gli archivi su un disco sano e ripetere "
+                       "l'importazione.");
+        default:
+            break;
     }
     return wxString();
 }
 
-// The codes of the database error itself, and the place of an error of the
-// run. A fetch passes the client interface's own exception unwrapped.
+// The database layer's error inside an error of the run, or the error
+// itself, with the place the run added to it.
 struct ErroreConLuogo {
-    std::optional<CodiciErrore> codici;
+    std::optional<CDataErrorException> dati;
     LuogoErrore luogo;
 };
 
-std::optional<CodiciErrore> CodiciDi(const std::exception& errore) {
-    if (const auto* dati = dynamic_cast<const CDataErrorException*>(&errore))
-        return CodiciErrore{dati->EngineCodes(), dati->SystemErrorCode(), dati->GetClientFailure()};
-    if (const auto* motore = dynamic_cast<const IBPP::SQLException*>(&errore))
-        return CodiciErrore{motore->EngineCodes(), motore->SystemErrorCode(), ClientFailure::None};
-    if (dynamic_cast<const IBPP::ClientLibraryException*>(&errore) != nullptr)
-        return CodiciErrore{{}, 0, ClientFailure::LibraryUnavailable};
-    return std::nullopt;
-}
-
 ErroreConLuogo Scomponi(const std::exception& errore) {
     ErroreConLuogo scomposto;
-    scomposto.codici = CodiciDi(errore);
+    if (const auto* dati = dynamic_cast<const CDataErrorException*>(&errore))
+        scomposto.dati = *dati;
     const auto* importazione = dynamic_cast<const QVImport::CImportazioneException*>(&errore);
     if (importazione == nullptr) return scomposto;
     scomposto.luogo = importazione->Luogo();
-    try {
-        importazione->rethrow_nested();
-    } catch (const std::exception& causa) {
-        scomposto.codici = CodiciDi(causa);
-    } catch (...) {
+    if (const std::exception_ptr causa = importazione->nested_ptr()) {
+        try {
+            std::rethrow_exception(causa);
+        } catch (const CDataErrorException& dati) {
+            scomposto.dati = dati;
+        } catch (...) {
+        }
     }
     return scomposto;
 }
 
 }  // namespace
 
-GenereErrore GenereDi(const CodiciErrore& errore, const LuogoErrore& luogo) {
-    switch (errore.cliente) {
-        case ClientFailure::LibraryUnavailable:
-            return GenereErrore::LibreriaNonCaricata;
-        case ClientFailure::MissingColumn:
-            return GenereErrore::OggettoMancante;
-        case ClientFailure::None:
-            break;
-    }
-    if (HaCodice(errore, {isc_login})) return GenereErrore::AccessoRifiutato;
-    if (HaCodice(errore, {isc_wrong_ods, isc_badodsver}))
-        return GenereErrore::StrutturaNonSupportata;
-    if (HaCodice(errore, {isc_db_corrupt, isc_corrupt, isc_badpagtyp, isc_page_type_err,
-                          isc_bad_checksum, isc_bug_check, isc_bad_db_format}))
-        return GenereErrore::ArchivioDanneggiato;
-    if (HaCodice(errore,
-                 {isc_dsql_relation_err, isc_dsql_field_err, isc_gennotdef, isc_dyn_gen_not_found}))
-        return GenereErrore::OggettoMancante;
-    // While an archive is opened no table is named: a refused permission is
-    // the file's.
-    if (HaCodice(errore, {isc_no_priv}) && luogo.tabella.empty())
-        return GenereErrore::FileNonScrivibile;
-    if (HaCodice(errore, {isc_io_error})) return GenereDiFile(errore);
-    return GenereErrore::Altro;
-}
-
 wxString SpiegazioneErrore(const std::exception& errore) {
     const ErroreConLuogo scomposto = Scomponi(errore);
-    if (!scomposto.codici) return wxString();
-    return Paragrafo(GenereDi(*scomposto.codici, scomposto.luogo), *scomposto.codici,
-                     scomposto.luogo);
+    if (!scomposto.dati) return wxString();
+    // The user name the run opened the archives with.
+    return Paragrafo(*scomposto.dati, scomposto.luogo,
+                     QVImport::ImpostazioniImportazione::DaAmbiente().DatabaseUser);
 }

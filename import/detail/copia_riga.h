@@ -5,12 +5,15 @@
 // left out; any other error leaves with the place where it happened.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include <wx/string.h>
 
 #include "import/detail/descrizione_tabella.h"
 #include "import/detail/regole_campo.h"
+#include "import/detail/regole_varesko.h"
 #include "import/luogo_errore.h"
 #include "import/rifiuti_righe.h"
 #include "qvdb/database_base.h"
@@ -29,8 +32,9 @@ std::shared_ptr<QVDB::RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destin
 
 class CopiaRiga {
 public:
+    // regole is asked only to describe a row Varesko refused.
     CopiaRiga(const DescrizioneTabella& tabella, QVDB::RecordsetBase& lettore,
-              QVDB::RecordsetBase& scrittore, RifiutiRighe& rifiuti);
+              QVDB::RecordsetBase& scrittore, RifiutiRighe& rifiuti, RegoleVaresko& regole);
 
     // Sets the fields in the order of the table's description. A value
     // refused does not stop the others, so that one run tells every refused
@@ -57,11 +61,15 @@ private:
     LuogoErrore LuogoColonna(Archivio archivio, const std::string& colonna) const;
     LuogoErrore LuogoRiga(Archivio archivio, TipoIstruzione istruzione);
     wxString ValoreChiave();
+    wxString NomiRiga();
+    wxString ValoreLetto(const std::string& colonna);
 
     const DescrizioneTabella& m_tabella;
     QVDB::RecordsetBase& m_lettore;
     QVDB::RecordsetBase& m_scrittore;
     RifiutiRighe& m_rifiuti;
+    RegoleVaresko& m_regole;
+    int64_t m_posizione = 1;  // of the source's current row, in the order read
 };
 
 }  // namespace QVImport

@@ -23,6 +23,9 @@ struct DescrizioneTabella {
     // table has no generator.
     std::optional<std::string> riavvioGeneratore;
     std::vector<DescrizioneCampo> campi;  // in the order they are set
+    // The columns a user knows a row by, beside its key (a customer's name,
+    // an item's description): a refused row is named by them.
+    std::vector<std::string> nomiRiga = {};
 };
 
 // Shorthands that keep the field tables of the transfers readable.

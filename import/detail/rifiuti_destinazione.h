@@ -1,6 +1,5 @@
-// The statements that the destination refuses because of the one row they
-// write, told apart from failures of the database itself by the engine's
-// error code; and, for a refused value, the column that holds it.
+// For a value the destination refused, the column that holds it, and the
+// character a column's set cannot hold.
 #pragma once
 
 #include <functional>
@@ -15,13 +14,6 @@
 #include "qvdb/variant.h"
 
 namespace QVImport {
-
-// True for a refusal that concerns the row written and nothing else: a key,
-// check or NOT NULL constraint, a value too long or out of range for its
-// column, a text that the column's character set cannot hold, an exception
-// raised by a trigger. Lost connections, input/output errors, missing
-// tables or columns, permissions and the like are not.
-bool RifiutaSoloLaRiga(const CDataErrorException& errore);
 
 // The value that the refused statement wrote into a field's column.
 using ValoreScritto = std::function<QVDB::Variant(const DescrizioneCampo& campo)>;

@@ -93,7 +93,7 @@ TEST(ClientLibrary, AConnectionLoadsItOrSaysItIsMissing) {
                   std::string::npos)
             << text;
         EXPECT_EQ(error.GetErrorType(), detGeneric);
-        EXPECT_EQ(error.GetClientFailure(), ClientFailure::LibraryUnavailable);
+        EXPECT_EQ(error.Kind(), ErrorKind::LibraryUnavailable);
     }
 }
 

@@ -105,6 +105,36 @@ std::string ParagrafoDanneggiato(const std::string& prodotto) {
            "sicurezza.\n\n";
 }
 
+// A file that is no archive, or an empty one, whatever its folder: the
+// user is told to check the folder and the file.
+std::string ParagrafoNonUnArchivio(const std::string& prodotto) {
+    return "Il file dell'archivio di " + prodotto +
+           " non è un archivio di Firebird, o ne è solo una parte: controllare che la cartella "
+           "indicata sia quella degli archivi di " +
+           prodotto +
+           " e che il file sia l'archivio stesso (non una copia incompleta o un altro file con lo "
+           "stesso nome), poi ripetere l'importazione. Se il file è proprio l'archivio, va "
+           "ripristinato da una copia di sicurezza.\n\n";
+}
+
+std::string ParagrafoVuoto(const std::string& prodotto) {
+    return "Il file dell'archivio di " + prodotto +
+           " è vuoto (0 byte): non contiene alcun archivio. Controllare la cartella indicata e "
+           "ripristinare il file da una copia di sicurezza prima di ripetere "
+           "l'importazione.\n\n";
+}
+
+std::string ParagrafoDelDanno(const std::string& prodotto, Danno danno) {
+    switch (danno) {
+        case Danno::Vuoto:
+            return ParagrafoVuoto(prodotto);
+        case Danno::NonUnDatabase:
+            return ParagrafoNonUnArchivio(prodotto);
+        default:
+            return ParagrafoDanneggiato(prodotto);
+    }
+}
+
 // A case on a sound pair of archives, one of which is then damaged or held
 // open by another process: the description opens with the paragraph that
 // tells the user what to do.
@@ -117,7 +147,7 @@ Caso SuUnArchivio(const std::string& nome, Archivio archivio, Danno danno, bool 
     caso.tenutoAperto = tenutoAperto;
     const std::string prodotto = archivio == Archivio::Olmero ? "Olmero" : "Varesko";
     caso.luogo = "Archivio: " + prodotto;
-    caso.messaggio = tenutoAperto ? ParagrafoInUso(prodotto) : ParagrafoDanneggiato(prodotto);
+    caso.messaggio = tenutoAperto ? ParagrafoInUso(prodotto) : ParagrafoDelDanno(prodotto, danno);
     return caso;
 }
 
@@ -217,29 +247,34 @@ std::vector<Caso> TuttiICasi() {
                       "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
                       "ESCLUSO_RIT_ACCONTO) VALUES (23, 'IVA 4%', 4, NULL);",
                   BooleanoNonValido,
-                  "\nTAB_IVA (Aliquote IVA)\n- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, "
-                  "valore letto in Olmero: NULL\n  Il campo Sì/No è vuoto: Varesko accetta solo T "
-                  "(sì) o F "
-                  "(no).\n  Rifiutato dalla regola di importazione"),
+                  "\nTAB_IVA (Aliquote IVA)\n- Riga ID_TAB_IVA = 23: DESCRIZIONE 'IVA 4%', "
+                  "ALIQUOTA 4, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n  La "
+                  "colonna ESCLUSO_RIT_ACCONTO è vuota in Olmero, ma è un campo Sì/No: Varesko "
+                  "accetta solo T (sì) o F (no). Va corretta in Olmero.\n  Rifiutato dalla regola "
+                  "di importazione"),
         Rifiutato("BooleanoXInTabCondPag",
                   std::string(IvaValida) +
                       "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, "
                       "FINE_MESE_2, FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (1, "
                       "'Rimessa diretta', 'X', 'F', 'F', 'F', 'F');",
                   BooleanoNonValido,
-                  "- Riga ID_COND_PAG = 1, colonna FINE_MESE_1, valore letto in Olmero: 'X '"),
+                  "- Riga ID_COND_PAG = 1: DESCRIZIONE 'Rimessa diretta', colonna FINE_MESE_1, "
+                  "valore letto in Olmero: 'X '"),
         Rifiutato("NumeroInUnTestoDiTabIva",
                   "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) "
                   "VALUES (22, 22, 22, 'F');",
                   TipoIncompatibile,
-                  "- Riga ID_TAB_IVA = 22, colonna DESCRIZIONE, valore letto in Olmero: 22",
+                  "- Riga ID_TAB_IVA = 22: DESCRIZIONE 22, ALIQUOTA 22, colonna DESCRIZIONE, "
+                  "valore letto in Olmero: 22",
                   {{"DESCRIZIONE VARCHAR(60),\n  ALIQUOTA", "DESCRIZIONE INTEGER,\n  ALIQUOTA"}}),
         Rifiutato("IdentificatoreNullInTabCondPag",
                   std::string(IvaValida) + CondizioneValida +
                       "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, FINE_MESE_1, "
                       "FINE_MESE_2, FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) VALUES (NULL, "
                       "'Senza codice', 'F', 'F', 'F', 'F', 'F');",
-                  IdentificatoreNull, "- Riga ID_COND_PAG = NULL, colonna ID_COND_PAG",
+                  IdentificatoreNull,
+                  "- Riga n. 2 nell'ordine di lettura, senza ID_COND_PAG: DESCRIZIONE 'Senza "
+                  "codice', colonna ID_COND_PAG",
                   {{"ID_COND_PAG INTEGER NOT NULL PRIMARY KEY", "ID_COND_PAG INTEGER"}}),
         Rifiutato(
             "TestoTroppoLungoPerTabIva",
@@ -248,7 +283,9 @@ std::vector<Caso> TuttiICasi() {
                 "ESCLUSO_RIT_ACCONTO) VALUES (23, '" +
                 std::string(61, 'd') + "', 4, 'F');",
             TroppoLungo,
-            "- Riga ID_TAB_IVA = 23, colonna DESCRIZIONE, valore letto in Olmero: 'dddddddddd",
+            "- Riga ID_TAB_IVA = 23: DESCRIZIONE '" + std::string(60, 'd') +
+                "...' (61 caratteri), ALIQUOTA 4, colonna DESCRIZIONE, valore letto in Olmero: "
+                "'dddddddddd",
             {{"DESCRIZIONE VARCHAR(60),\n  ALIQUOTA", "DESCRIZIONE VARCHAR(200),\n  ALIQUOTA"}}),
         Rifiutato(
             "VincoloDiTabIva",
@@ -256,8 +293,8 @@ std::vector<Caso> TuttiICasi() {
                 "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, "
                 "ESCLUSO_RIT_ACCONTO) VALUES (23, 'Aliquota negativa', -1, 'F');",
             VincoloCheck,
-            "- Riga ID_TAB_IVA = 23\n  La riga non rispetta una regola (CHECK) della tabella di "
-            "Varesko.\n  Rifiutato da Varesko (INSERT): ",
+            "- Riga ID_TAB_IVA = 23: DESCRIZIONE 'Aliquota negativa', ALIQUOTA -1\n  La riga "
+            "non rispetta la regola CHECK (ALIQUOTA >= 0) (vincolo INTEG_",
             {},
             {{"ALIQUOTA DOUBLE PRECISION,", "ALIQUOTA DOUBLE PRECISION CHECK (ALIQUOTA >= 0),"}}),
         // The same in the last transfers.
@@ -278,24 +315,26 @@ std::vector<Caso> TuttiICasi() {
         Rifiutato(
             "IdentificatoreNullInStampaPersonalizzata2",
             Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO) VALUES (NULL, 1);",
-            IdentificatoreNull, "- Riga ID = NULL, colonna ID, valore letto in Olmero: NULL",
+            IdentificatoreNull,
+            "- Riga n. 3 nell'ordine di lettura, senza ID: TIPO_DOCUMENTO 1, colonna ID, valore "
+            "letto in Olmero: NULL",
             {{"CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER NOT NULL PRIMARY KEY,",
               "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER,"}}),
-        Rifiutato(
-            "TestoTroppoLungoPerQver00",
-            CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
-                std::string(21, '9') + "');",
-            TroppoLungo,
-            "- Riga ID = 1, colonna RIBA_COD_FISC, valore letto in Olmero: "
-            "'999999999999999999999'\n  Il testo è lungo 21 caratteri, ma la colonna di Varesko "
-            "ne accetta al massimo 20.\n  Rifiutato da Varesko (UPDATE): ",
-            {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
+        Rifiutato("TestoTroppoLungoPerQver00",
+                  CasiSenzaDatiDitta() + "INSERT INTO QVER00 (ID, RIBA_COD_FISC) VALUES (1, '" +
+                      std::string(21, '9') + "');",
+                  TroppoLungo,
+                  "- Riga ID = 1, colonna RIBA_COD_FISC, valore letto in Olmero: "
+                  "'999999999999999999999'\n  Il testo della colonna RIBA_COD_FISC è lungo 21 "
+                  "caratteri in Olmero, ma Varesko ne accetta al massimo 20. Va accorciato in "
+                  "Olmero.\n  Rifiutato da Varesko (UPDATE): ",
+                  {{"RIBA_COD_FISC VARCHAR(20),", "RIBA_COD_FISC VARCHAR(40),"}}),
         Rifiutato("VincoloDiStampaPersonalizzata2",
                   Casi() + "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
                            "VALUES (56, 1, -1);",
                   VincoloCheck,
-                  "- Riga ID = 56\n  La riga non rispetta una regola (CHECK) della tabella di "
-                  "Varesko.\n  Rifiutato da Varesko (INSERT): ",
+                  "- Riga ID = 56: TIPO_DOCUMENTO 1\n  La riga non rispetta la regola CHECK "
+                  "(FINE_RIGHE >= 0) (vincolo INTEG_",
                   {}, {{"FINE_RIGHE INTEGER,", "FINE_RIGHE INTEGER CHECK (FINE_RIGHE >= 0),"}}),
         // Values copied exactly, however they look.
         Importato("TestiCheSembranoSql", RigheTestiSimiliASql(),
@@ -305,14 +344,16 @@ std::vector<Caso> TuttiICasi() {
                   NoteFino("20000")),
         Rifiutato("NotaPiuLungaDellaColonna", ArticoloConNota(std::string(32000, 'n')), TroppoLungo,
                   "- Riga CODICE = 'LUNGA', colonna NOTE, valore letto in Olmero: 'nnnnnnnnnn"
-                  "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...' (32000 caratteri)\n"
-                  "  Il testo è lungo 32000 caratteri, ma la colonna di Varesko ne accetta al "
-                  "massimo 2000.\n  Rifiutato da Varesko (INSERT): ",
+                  "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...' (32.000 caratteri)\n"
+                  "  Il testo della colonna NOTE è lungo 32.000 caratteri in Olmero, ma Varesko ne "
+                  "accetta al massimo 2.000. Va accorciato in Olmero.\n  Rifiutato da Varesko "
+                  "(INSERT): ",
                   NoteFino("32000")),
         // The engine's SQL reader refuses number literals whose digits stand
         // below 1e-308: the run stops there and keeps nothing.
         Rifiutato("DoubleSottoIlLetteraleDelMotore", RigheDoubleMinuscoli(),
-                  "numeric value is out of range", "- Riga ID_TAB_IVA = 1001, colonna ALIQUOTA"),
+                  "numeric value is out of range",
+                  "- Riga ID_TAB_IVA = 1001: ALIQUOTA 5e-324, colonna ALIQUOTA"),
     };
 }
 

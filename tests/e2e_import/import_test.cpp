@@ -165,25 +165,51 @@ std::set<std::string> MomentiItaliani(std::time_t inizio, std::time_t fine) {
     return momenti;
 }
 
-// Values refused in three tables, by two rules and by the destination: one
-// error window tells them all, and neither archive keeps anything of the
-// run, generators included. The copied header is dated as the user's
-// desktop, Italian here, writes dates.
-TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKept) {
+// Values refused in several tables, by the rules and by every kind of rule
+// of the destination: one error window tells them all, a summary first by
+// table, column and reason with the rows named as their user finds them,
+// each sentence with its column, what Varesko accepts (a range, a rule as
+// Varesko declares it, a trigger's own message) and where the fix belongs;
+// and neither archive keeps anything of the run, generators included. The
+// copied header is dated as the user's desktop, Italian here, writes dates.
+TEST(Rifiuti, ValuesRefusedInSeveralTablesAreAllToldInOneErrorWindowAndNothingIsKept) {
     Schemas schemi;
     schemi.olmero =
         ReplacedOnce(schemi.olmero, "\n  CITTA VARCHAR(60),", "\n  CITTA VARCHAR(100),");
     schemi.olmero = ReplacedOnce(
         schemi.olmero, "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER NOT NULL PRIMARY KEY,",
         "CREATE TABLE STAMPA_PERSONALIZZATA2 (\n  ID INTEGER,");
+    schemi.olmero = ReplacedOnce(schemi.olmero, "\n  REPARTO SMALLINT,", "\n  REPARTO INTEGER,");
+    schemi.varesko = ReplacedOnce(schemi.varesko, "  GIORNI_1 SMALLINT, FINE_MESE_1",
+                                  "  GIORNI_1 SMALLINT NOT NULL, FINE_MESE_1");
+    schemi.varesko +=
+        "ALTER TABLE MAG_BARCODE ADD CONSTRAINT FK_BARCODE_ARTICOLO FOREIGN KEY (CODICE) "
+        "REFERENCES MAGAZZINO (CODICE);\n"
+        "ALTER TABLE MAG_BARCODE ADD CONSTRAINT UQ_BARCODE UNIQUE (BARCODE);\n"
+        "ALTER TABLE STAMPA_PERSONALIZZATA2 ADD CONSTRAINT CK_FINE_RIGHE "
+        "CHECK (FINE_RIGHE >= 0);\n"
+        "CREATE EXCEPTION E_PRODUTTORE 'Produttore non ammesso';\n"
+        "SET TERM ^;\n"
+        "CREATE TRIGGER TR_PRODUTTORI FOR TAB_PRODUTTORI BEFORE INSERT AS BEGIN "
+        "IF (NEW.DESCRIZIONE = 'Vietato') THEN EXCEPTION E_PRODUTTORE "
+        "'Il produttore Vietato e'' fuori catalogo'; END^\n"
+        "SET TERM ;^\n";
     const ArchivePair archivi(
         SourceFile("tests/import/olmero_casi.sql") +
             "INSERT INTO TAB_IVA (ID_TAB_IVA, DESCRIZIONE, ALIQUOTA, ESCLUSO_RIT_ACCONTO) "
             "VALUES (23, 'IVA 4%', 4, NULL);\n"
+            "INSERT INTO TAB_COND_PAG (ID_COND_PAG, DESCRIZIONE, GIORNI_1, FINE_MESE_1, "
+            "FINE_MESE_2, FINE_MESE_3, FINE_MESE_4, RICEVUTA_BANCARIA) "
+            "VALUES (9, 'Da concordare', NULL, 'F', 'F', 'F', 'F', 'F');\n"
+            "INSERT INTO TAB_PRODUTTORI VALUES (8, 'Vietato');\n"
             "UPDATE CLI_FOR SET CITTA = '" +
             std::string(75, 'c') +
             "' WHERE ID_CLI_FOR = 12;\n"
-            "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO) VALUES (NULL, 1);\n",
+            "UPDATE MAGAZZINO SET REPARTO = 70000 WHERE CODICE = 'L''OR-02';\n"
+            "INSERT INTO MAG_BARCODE VALUES (300, 'CAF-001', '8001234567890');\n"
+            "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO) VALUES (NULL, 1);\n"
+            "INSERT INTO STAMPA_PERSONALIZZATA2 (ID, TIPO_DOCUMENTO, FINE_RIGHE) "
+            "VALUES (57, 2, -1);\n",
         SourceFile("tools/schema/varesko_seed.sql"), "archivi", schemi);
     const ArchiveContent sorgente = ReadArchive(archivi.OlmeroPath());
     const ArchiveContent prima = ReadArchive(archivi.VareskoPath());
@@ -207,24 +233,80 @@ TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKe
                       .count(IntestazioneCopiata(*copiato).substr(intestazione.size())))
         << *copiato;
     const std::string descrizione = DescrizioneCopiata(*copiato);
+    const std::string sommario = descrizione.substr(0, descrizione.find("Rifiuti per tabella"));
+    EXPECT_NE(std::string::npos,
+              sommario.find(
+                  "Valori rifiutati: 9. Per tabella, colonna e motivo:\n"
+                  "- TAB_IVA (Aliquote IVA), colonna ESCLUSO_RIT_ACCONTO, campo Sì/No diverso "
+                  "da T e F: 1\n"
+                  "    Riga ID_TAB_IVA = 23: DESCRIZIONE 'IVA 4%', ALIQUOTA 4\n"
+                  "- TAB_COND_PAG (Condizioni di pagamento), colonna GIORNI_1, valore richiesto: "
+                  "1\n"
+                  "    Riga ID_COND_PAG = 9: DESCRIZIONE 'Da concordare'\n"
+                  "- TAB_PRODUTTORI (Produttori), trigger TR_PRODUTTORI: 1\n"
+                  "    Riga ID_RECORD = 8: DESCRIZIONE 'Vietato'\n"
+                  "- CLI_FOR (Clienti e fornitori), colonna CITTA, testo troppo lungo: 1\n"
+                  "    Riga ID_CLI_FOR = 12: RAGIONE_SOCIALE1 'Fratelli D'Angelo S.p.A.', "
+                  "NOME_ABITUALE 'D'Angelo', CLI_O_FOR 'F'\n"
+                  "- MAGAZZINO (Articoli di magazzino), colonna REPARTO, numero fuori "
+                  "dall'intervallo: 1\n"
+                  "    Riga CODICE = 'L'OR-02': DESCRIZIONE 'Tazzine L'Oréal'\n"
+                  "- MAG_BARCODE (Codici a barre degli articoli), colonna CODICE, riferimento a "
+                  "una riga che non c'è: 1\n"
+                  "    Riga ID_BARCODE = 2: CODICE 'L'OR-02'\n"
+                  "- MAG_BARCODE (Codici a barre degli articoli), colonna BARCODE, codice già "
+                  "presente: 1\n"
+                  "    Riga ID_BARCODE = 300: CODICE 'CAF-001', BARCODE '8001234567890'\n"
+                  "- STAMPA_PERSONALIZZATA2 (Stampe personalizzate: inizio e fine delle righe), "
+                  "colonna ID, codice identificativo non intero: 1\n"
+                  "    Riga n. 3 nell'ordine di lettura, senza ID: TIPO_DOCUMENTO 1\n"
+                  "- STAMPA_PERSONALIZZATA2 (Stampe personalizzate: inizio e fine delle righe), "
+                  "regola CK_FINE_RIGHE: 1\n"
+                  "    Riga ID = 57: TIPO_DOCUMENTO 2\n"))
+        << descrizione;
     for (const char* parte : {
-             "Rifiuti per tabella (in tutto 3):",
+             "Rifiuti per tabella (in tutto 9):",
              "\nTAB_IVA (Aliquote IVA)\n"
-             "- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
-             "  Il campo Sì/No è vuoto: Varesko accetta solo T (sì) o F (no).\n"
+             "- Riga ID_TAB_IVA = 23: DESCRIZIONE 'IVA 4%', ALIQUOTA 4, colonna "
+             "ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
+             "  La colonna ESCLUSO_RIT_ACCONTO è vuota in Olmero, ma è un campo Sì/No: Varesko "
+             "accetta solo T (sì) o F (no). Va corretta in Olmero.\n"
              "  Rifiutato dalla regola di importazione: Variant::GetAsBool() called with a wrong "
              "internal string value",
+             "  La colonna GIORNI_1 è vuota in Olmero, ma Varesko richiede un valore in questa "
+             "colonna. Va riempita in Olmero.\n",
+             "  Un trigger (TR_PRODUTTORI) della tabella TAB_PRODUTTORI di Varesko ha rifiutato "
+             "la riga con il messaggio «Il produttore Vietato e' fuori catalogo». Il messaggio "
+             "dice cosa correggere in Olmero; se la riga è giusta, va rivisto il trigger in "
+             "Varesko.\n",
              "\nCLI_FOR (Clienti e fornitori)\n"
-             "- Riga ID_CLI_FOR = 12, colonna CITTA, valore letto in Olmero: 'cccccccccc",
+             "- Riga ID_CLI_FOR = 12: RAGIONE_SOCIALE1 'Fratelli D'Angelo S.p.A.', NOME_ABITUALE "
+             "'D'Angelo', CLI_O_FOR 'F', colonna CITTA, valore letto in Olmero: 'cccccccccc",
              "...' (75 caratteri)\n"
-             "  Il testo è lungo 75 caratteri, ma la colonna di Varesko ne accetta al massimo 60.\n"
+             "  Il testo della colonna CITTA è lungo 75 caratteri in Olmero, ma Varesko ne "
+             "accetta al massimo 60. Va accorciato in Olmero.\n"
              "  Rifiutato da Varesko (INSERT): ",
              "string right truncation",
+             "  Il numero 70000 della colonna REPARTO è fuori dall'intervallo che Varesko accetta "
+             "in questa colonna (da -32.768 a 32.767). Va corretto in Olmero.\n",
+             "  La colonna CODICE vale 'L'OR-02' in Olmero e fa riferimento alla riga con "
+             "CODICE = 'L'OR-02' della tabella MAGAZZINO, che in Varesko non c'è (vincolo "
+             "FK_BARCODE_ARTICOLO). Va corretto il riferimento in Olmero, oppure va prima "
+             "copiata la riga a cui punta.\n",
+             "  Varesko ha già nella tabella MAG_BARCODE una riga con BARCODE = "
+             "'8001234567890' (vincolo UQ_BARCODE): il valore deve essere diverso in ogni riga. "
+             "Va corretto in Olmero.\n",
              "\nSTAMPA_PERSONALIZZATA2 (Stampe personalizzate: inizio e fine delle righe)\n"
-             "- Riga ID = NULL, colonna ID, valore letto in Olmero: NULL\n"
-             "  Il codice identificativo è vuoto: Varesko richiede un numero intero.\n"
+             "- Riga n. 3 nell'ordine di lettura, senza ID: TIPO_DOCUMENTO 1, colonna ID, valore "
+             "letto in Olmero: NULL\n"
+             "  La colonna ID è vuota in Olmero, ma è il codice identificativo della riga: "
+             "Varesko richiede un numero intero. Va corretta in Olmero.\n"
              "  Rifiutato dalla regola di importazione: Attempt to convert a null variant to "
              "another type",
+             "  La riga non rispetta la regola CHECK (FINE_RIGHE >= 0) (vincolo CK_FINE_RIGHE) "
+             "che Varesko pone alla tabella STAMPA_PERSONALIZZATA2. In Olmero: FINE_RIGHE = -1. "
+             "Va corretto il valore in Olmero; se il valore è giusto, va rivista la regola in "
+             "Varesko.\n",
          })
         EXPECT_NE(std::string::npos, descrizione.find(parte)) << parte << "\n---\n" << descrizione;
     ASSERT_TRUE(errore.Chiudi());

@@ -154,57 +154,77 @@ RifiutoRiga Refusal(const std::string& table, const std::string& key, const std:
     refusal.valoreChiave = key;
     refusal.colonna = column;
     refusal.valore = column.empty() ? "" : "NULL";
+    refusal.genere = wxString::FromUTF8(column.empty() ? "regola INTEG_5" : "campo Sì/No");
     refusal.motivo = reason;
     return refusal;
 }
 
-const char* const Introduction =
+const wxString Introduction =
     "L'importazione non e' stata eseguita: alcuni dati di Olmero non possono essere copiati in "
     "Varesko, e nessuno dei due archivi e' stato modificato.\n"
-    "Correggere i dati elencati qui sotto e ripetere l'importazione.\n\n";
+    "Correggere i dati elencati qui sotto e ripetere l'importazione.\n";
 
 TEST(DescriviRifiuti, GroupsThemByTableWithTheirNumberAndWhoRefusedThemWhy) {
     RifiutiRighe refusals;
     refusals.Aggiungi(Refusal("TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", Archivio::Olmero,
                               TipoIstruzione::Sconosciuta,
                               "Variant::GetAsBool() called with a wrong internal string value"));
-    refusals.Aggiungi(
-        Refusal("CLI_FOR", "12", "", Archivio::Varesko, TipoIstruzione::Inserimento,
+    // A row without a key value is named by its place in the order read.
+    RifiutoRiga withoutKey =
+        Refusal("CLI_FOR", "NULL", "", Archivio::Varesko, TipoIstruzione::Inserimento,
                 "Operation violates CHECK constraint INTEG_5 on view or table CLI_FOR\n"
-                "At trigger 'CHECK_3'\n\nORIGIN: Statement::Execute"));
-    refusals.Aggiungi(Refusal("CLI_FOR", "9", "ANNULLATO", Archivio::Olmero,
-                              TipoIstruzione::Sconosciuta,
-                              "Variant::GetAsBool() called with a wrong internal string value"));
+                "At trigger 'CHECK_3'\n\nORIGIN: Statement::Execute");
+    withoutKey.posizione = 1234;
+    withoutKey.nomiRiga = "RAGIONE_SOCIALE1 'Bianchi'";
+    refusals.Aggiungi(withoutKey);
+    RifiutoRiga named =
+        Refusal("CLI_FOR", "9", "ANNULLATO", Archivio::Olmero, TipoIstruzione::Sconosciuta,
+                "Variant::GetAsBool() called with a wrong internal string value");
+    named.nomiRiga = "RAGIONE_SOCIALE1 'Rossi', NOME_ABITUALE 'R.'";
+    refusals.Aggiungi(named);
     const wxString details =
         "TAB_IVA (Aliquote IVA)\n"
         "- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
         "  Rifiutato dalla regola di importazione: Variant::GetAsBool() called with a wrong "
         "internal string value\n\n"
         "CLI_FOR (Clienti e fornitori)\n"
-        "- Riga ID_CLI_FOR = 12\n"
+        "- Riga n. 1.234 nell'ordine di lettura, senza ID_CLI_FOR: RAGIONE_SOCIALE1 'Bianchi'\n"
         "  Rifiutato da Varesko (INSERT): Operation violates CHECK constraint INTEG_5 on view or "
         "table CLI_FOR\n"
         "    At trigger 'CHECK_3'\n"
         "    ORIGIN: Statement::Execute\n"
-        "- Riga ID_CLI_FOR = 9, colonna ANNULLATO, valore letto in Olmero: NULL\n"
+        "- Riga ID_CLI_FOR = 9: RAGIONE_SOCIALE1 'Rossi', NOME_ABITUALE 'R.', colonna ANNULLATO, "
+        "valore letto in Olmero: NULL\n"
         "  Rifiutato dalla regola di importazione: Variant::GetAsBool() called with a wrong "
         "internal string value";
-    const wxString summary =
+    const wxString groups = wxString::FromUTF8(
+        "Valori rifiutati: 3. Per tabella, colonna e motivo:\n"
+        "- TAB_IVA (Aliquote IVA), colonna ESCLUSO_RIT_ACCONTO, campo Sì/No: 1\n"
+        "    Riga ID_TAB_IVA = 23\n"
+        "- CLI_FOR (Clienti e fornitori), regola INTEG_5: 1\n"
+        "    Riga n. 1.234 nell'ordine di lettura, senza ID_CLI_FOR: RAGIONE_SOCIALE1 'Bianchi'\n"
+        "- CLI_FOR (Clienti e fornitori), colonna ANNULLATO, campo Sì/No: 1\n"
+        "    Riga ID_CLI_FOR = 9: RAGIONE_SOCIALE1 'Rossi', NOME_ABITUALE 'R.'");
+    const wxString perTable =
         "Rifiuti per tabella (in tutto 3):\n"
         "  TAB_IVA (Aliquote IVA): 1\n"
         "  CLI_FOR (Clienti e fornitori): 2";
-    EXPECT_EQ(Introduction + summary + "\n\n" + details, QVImport::DescriviRifiuti(refusals, 10));
+    EXPECT_EQ(Introduction + "\n" + groups + "\n\n" + perTable + "\n\n" + details,
+              QVImport::DescriviRifiuti(refusals, 10));
 
+    // The window's part says so once, at the top.
     const wxString firstOnly = QVImport::DescriviRifiuti(refusals, 1);
-    EXPECT_EQ(Introduction + summary + "\n\n" + details.substr(0, details.find("\n\nCLI_FOR")) +
-                  "\n\n[Qui sono elencati i primi 1 rifiuti: gli altri 2 sono nel testo che il "
-                  "pulsante \"Copia\" copia negli Appunti.]",
+    EXPECT_EQ(Introduction +
+                  "Questa finestra elenca i primi 1 rifiuti; il pulsante \"Copia\" copia negli "
+                  "Appunti l'elenco completo.\n\n" +
+                  groups + "\n\n" + perTable + "\n\n" +
+                  details.substr(0, details.find("\n\nCLI_FOR")),
               firstOnly);
 }
 
 TEST(DescriviRifiuti, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
     RifiutiRighe refusals;
-    const std::size_t count = RifiutiRighe::ConservatiPerIntero + 5;
+    const std::size_t count = 12000;
     for (std::size_t index = 0; index < count; ++index)
         refusals.Aggiungi(Refusal("CLI_FOR", std::to_string(index), "ANNULLATO", Archivio::Olmero,
                                   TipoIstruzione::Sconosciuta, "refused"));
@@ -214,18 +234,34 @@ TEST(DescriviRifiuti, KeepsTheFirstTenThousandInFullAndCountsTheRest) {
     ASSERT_EQ(1u, refusals.PerTabella().size());
     EXPECT_EQ(count, refusals.PerTabella()[0].conteggio);
 
+    // The notes and the one group open the text, the list follows whole.
+    const wxString limit = wxString::FromUTF8(
+        "L'elenco si ferma ai primi 10.000 rifiuti su 12.000: correggere quelle righe e ripetere "
+        "l'importazione, che elencherà i successivi.\n\n");
+    const wxString group = wxString::FromUTF8(
+        "Valori rifiutati: 12.000. Per tabella, colonna e motivo:\n"
+        "- CLI_FOR (Clienti e fornitori), colonna ANNULLATO, campo Sì/No: 10.000\n"
+        "    Riga ID_CLI_FOR = 0\n    Riga ID_CLI_FOR = 1\n    Riga ID_CLI_FOR = 2\n"
+        "    e altre 9.997\n"
+        "(Gli altri 2.000 rifiuti, oltre i primi 10.000, sono contati solo per tabella, qui "
+        "sotto.)\n\n"
+        "Rifiuti per tabella (in tutto 12.000):\n  CLI_FOR (Clienti e fornitori): 12.000\n\n");
     const wxString all = QVImport::DescriviRifiuti(refusals, count);
+    EXPECT_TRUE(all.StartsWith(Introduction + limit + group)) << all.Left(1200);
     EXPECT_TRUE(
         all.EndsWith("- Riga ID_CLI_FOR = 9999, colonna ANNULLATO, valore letto in "
-                     "Olmero: NULL\n  Rifiutato dalla regola di importazione: refused\n\n"
-                     "[Altri 5 rifiuti non sono elencati: l'elenco si ferma ai primi "
-                     "10000.]"))
+                     "Olmero: NULL\n  Rifiutato dalla regola di importazione: refused"))
         << all.Right(300);
-    EXPECT_TRUE(QVImport::DescriviRifiuti(refusals, 300)
-                    .EndsWith("[Qui sono elencati i primi 300 rifiuti: gli altri 9700 sono nel "
-                              "testo che il pulsante \"Copia\" copia negli Appunti.]\n\n"
-                              "[Altri 5 rifiuti non sono elencati: l'elenco si ferma ai primi "
-                              "10000.]"));
+    const wxString shown = QVImport::DescriviRifiuti(refusals, 300);
+    EXPECT_TRUE(shown.StartsWith(Introduction +
+                                 "Questa finestra elenca i primi 300 rifiuti; il pulsante "
+                                 "\"Copia\" copia negli Appunti l'elenco completo dei primi "
+                                 "10.000.\n" +
+                                 limit + group))
+        << shown.Left(1200);
+    EXPECT_TRUE(
+        shown.EndsWith("- Riga ID_CLI_FOR = 299, colonna ANNULLATO, valore letto in "
+                       "Olmero: NULL\n  Rifiutato dalla regola di importazione: refused"));
 }
 
 TEST(NumeroItaliano, GroupsTheDigitsInThreesByADot) {

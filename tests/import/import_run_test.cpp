@@ -203,9 +203,19 @@ const char* const BooleanRefused = "Variant::GetAsBool() called with a wrong int
 const char* const NullIdentifier = "Attempt to convert a null variant to another type";
 const char* const TooLong = "string right truncation";
 
-const char* const EmptyYesNo = "Il campo Sì/No è vuoto: Varesko accetta solo T (sì) o F (no).";
-const char* const OtherYesNo =
-    "Il campo Sì/No contiene un valore diverso da T (sì) e F (no), gli unici che Varesko accetta.";
+const char* const YesNoOnly =
+    ", ma è un campo Sì/No: Varesko accetta solo T (sì) o F (no). Va corretta in Olmero.";
+
+std::string EmptyYesNo(const std::string& column) {
+    return "La colonna " + column + " è vuota in Olmero" + YesNoOnly;
+}
+
+std::string TooLongText(const std::string& column, const std::string& length,
+                        const std::string& capacity) {
+    return "Il testo della colonna " + column + " è lungo " + length +
+           " caratteri in Olmero, ma Varesko ne accetta al massimo " + capacity +
+           ". Va accorciato in Olmero.";
+}
 
 // Refused values in several tables, the first and the last among them, by
 // the rules and by the destination, two in one row: the run goes through
@@ -249,29 +259,31 @@ TEST(Rifiuti, EveryValueAndRowRefusedInTheRunIsToldAndNothingIsCommitted) {
 
     const std::vector<ExpectedRefusal> expected = {
         {"TAB_IVA", "23", "ESCLUSO_RIT_ACCONTO", "NULL", Archivio::Olmero,
-         TipoIstruzione::Sconosciuta, EmptyYesNo, BooleanRefused},
+         TipoIstruzione::Sconosciuta, EmptyYesNo("ESCLUSO_RIT_ACCONTO"), BooleanRefused},
         {"TAB_COND_PAG", "NULL", "ID_COND_PAG", "NULL", Archivio::Olmero,
          TipoIstruzione::Sconosciuta,
-         "Il codice identificativo è vuoto: Varesko richiede un numero intero.", NullIdentifier},
+         "La colonna ID_COND_PAG è vuota in Olmero, ma è il codice identificativo della riga: "
+         "Varesko richiede un numero intero. Va corretta in Olmero.",
+         NullIdentifier},
         {"CLI_FOR", "12", "CITTA", "'" + std::string(60, 'c') + "...' (75 caratteri)",
-         Archivio::Varesko, TipoIstruzione::Inserimento,
-         "Il testo è lungo 75 caratteri, ma la colonna di Varesko ne accetta al massimo 60.",
-         TooLong},
+         Archivio::Varesko, TipoIstruzione::Inserimento, TooLongText("CITTA", "75", "60"), TooLong},
         {"CLI_FOR", "9", "ANNULLATO", "NULL", Archivio::Olmero, TipoIstruzione::Sconosciuta,
-         EmptyYesNo, BooleanRefused},
+         EmptyYesNo("ANNULLATO"), BooleanRefused},
         {"CLI_FOR", "9", "NOTE_IN_FATTURA", "'X'", Archivio::Olmero, TipoIstruzione::Sconosciuta,
-         OtherYesNo, BooleanRefused},
-        {"MAGAZZINO", "'LUNGA'", "NOTE", "'" + std::string(60, 'n') + "...' (32000 caratteri)",
-         Archivio::Varesko, TipoIstruzione::Inserimento,
-         "Il testo è lungo 32000 caratteri, ma la colonna di Varesko ne accetta al massimo 2000.",
+         std::string("La colonna NOTE_IN_FATTURA contiene in Olmero 'X'") + YesNoOnly,
+         BooleanRefused},
+        {"MAGAZZINO", "'LUNGA'", "NOTE", "'" + std::string(60, 'n') + "...' (32.000 caratteri)",
+         Archivio::Varesko, TipoIstruzione::Inserimento, TooLongText("NOTE", "32.000", "2.000"),
          TooLong},
+        // The rule as Varesko declares it, read from its system tables.
         {"STAMPA_PERSONALIZZATA2", "56", "", "", Archivio::Varesko, TipoIstruzione::Inserimento,
-         "La riga non rispetta una regola (CHECK) della tabella di Varesko.",
+         "La riga non rispetta la regola CHECK (FINE_RIGHE >= 0) (vincolo INTEG_25) che Varesko "
+         "pone alla tabella STAMPA_PERSONALIZZATA2. In Olmero: FINE_RIGHE = -1. Va corretto il "
+         "valore in Olmero; se il valore "
+         "è giusto, va rivista la regola in Varesko.",
          "Operation violates CHECK constraint"},
         {"QVER00", "1", "RIBA_COD_FISC", "'999999999999999999999'", Archivio::Varesko,
-         TipoIstruzione::Aggiornamento,
-         "Il testo è lungo 21 caratteri, ma la colonna di Varesko ne accetta al massimo 20.",
-         TooLong},
+         TipoIstruzione::Aggiornamento, TooLongText("RIBA_COD_FISC", "21", "20"), TooLong},
     };
     try {
         archives.Import(dbOlmero, dbVaresko);
@@ -458,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "TAB_IVA",
                         "23",
                         "ALIQUOTA",
-                        "Il numero è fuori dall'intervallo che la colonna di Varesko accetta."},
+                        "Il numero 1000 della colonna ALIQUOTA è fuori dall'intervallo che Varesko "
+                        "accetta in questa colonna (da -327,68 a 327,67). Va corretto in Olmero."},
         // The search for the refused column gives a DATE column the day and a
         // TIME column the time of day, as the write does, and passes them.
         RefusalKindCase{"TestoDopoUnaDataEUnOrario",
@@ -473,8 +486,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "GIORNALE_MAGAZZINO",
                         "900",
                         "N_DOCUMENTO",
-                        "Il testo è lungo 29 caratteri, ma la colonna di Varesko ne accetta al "
-                        "massimo 20."},
+                        "Il testo della colonna N_DOCUMENTO è lungo 29 caratteri in Olmero, ma "
+                        "Varesko ne accetta al massimo 20. Va accorciato in Olmero."},
+        // A column that counts bytes: the bytes are told, and why they are more.
+        RefusalKindCase{
+            "TestoTroppoLungoInByte",
+            "INSERT INTO GIORNALE_MAGAZZINO (ID_GIORNALE_MAGAZZINO, CODICE, QUANTITA, "
+            "N_DOCUMENTO) VALUES (901, 'CAF-001', 1, 'Fattura caff\xC3\xA8 n.1234');",
+            {{"N_DOCUMENTO VARCHAR(20),", "N_DOCUMENTO VARCHAR(40),"}},
+            {{"N_DOCUMENTO VARCHAR(20),", "N_DOCUMENTO VARCHAR(20) CHARACTER SET NONE,"}},
+            "",
+            "GIORNALE_MAGAZZINO",
+            "901",
+            "N_DOCUMENTO",
+            "Il testo della colonna N_DOCUMENTO occupa 21 byte in Olmero (20 caratteri: "
+            "le lettere accentate occupano due byte ciascuna), ma questa colonna di "
+            "Varesko conta i byte e ne accetta al massimo 20. Va accorciato in Olmero."},
         RefusalKindCase{"ValoreRichiesto",
                         "",
                         {},
@@ -482,9 +509,35 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "TAB_IVA",
                         "74",
+                        "ALIQUOTA",
+                        "La colonna ALIQUOTA è vuota in Olmero, ma Varesko richiede un valore in "
+                        "questa colonna. Va riempita in Olmero."},
+        // A column the import does not set: the fix is Varesko's.
+        RefusalKindCase{"ValoreRichiestoInUnaColonnaNonCopiata",
                         "",
-                        "Manca un valore che Varesko richiede, oppure un valore non rispetta la "
-                        "regola della sua colonna."},
+                        {},
+                        {},
+                        "ALTER TABLE CLI_FOR ALTER IBAN SET NOT NULL;\n",
+                        "CLI_FOR",
+                        "4",
+                        "IBAN",
+                        "Varesko richiede un valore nella colonna IBAN della tabella CLI_FOR, che "
+                        "l'importazione non copia da Olmero: in Varesko va dato alla colonna un "
+                        "valore predefinito."},
+        RefusalKindCase{"RegolaDellaColonna",
+                        NewTaxRate + std::string("(23, 'Negativa', -1, 'F');"),
+                        {},
+                        {{"CREATE TABLE TAB_IVA (",
+                          "CREATE DOMAIN D_ALIQUOTA AS DOUBLE PRECISION CHECK (VALUE >= 0);\n"
+                          "CREATE TABLE TAB_IVA ("},
+                         {"ALIQUOTA DOUBLE PRECISION,", "ALIQUOTA D_ALIQUOTA,"}},
+                        "",
+                        "TAB_IVA",
+                        "23",
+                        "ALIQUOTA",
+                        "Il valore -1 della colonna ALIQUOTA non rispetta la regola CHECK (VALUE "
+                        ">= 0) che Varesko pone alla colonna. Va corretto il valore in Olmero; se "
+                        "il valore è giusto, va rivista la regola in Varesko."},
         RefusalKindCase{"CodiceGiaPresente",
                         NewTaxRate + std::string("(22, 'Doppione', 22, 'F');"),
                         {{"ID_TAB_IVA INTEGER NOT NULL PRIMARY KEY", "ID_TAB_IVA INTEGER"}},
@@ -492,9 +545,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "TAB_IVA",
                         "22",
-                        "",
-                        "Varesko ha già una riga con lo stesso codice: il codice (la chiave) di "
-                        "ogni riga deve essere diverso."},
+                        "ID_TAB_IVA",
+                        "Varesko ha già nella tabella TAB_IVA una riga con ID_TAB_IVA = 22 "
+                        "(vincolo INTEG_2): il valore deve essere diverso in ogni riga. Va "
+                        "corretto in Olmero."},
         RefusalKindCase{"RiferimentoInesistente",
                         "INSERT INTO MAG_BARCODE VALUES (900, 'NESSUNO', '123');",
                         {},
@@ -504,8 +558,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "MAG_BARCODE",
                         "900",
-                        "",
-                        "La riga fa riferimento a una riga che in Varesko non esiste."},
+                        "CODICE",
+                        "La colonna CODICE vale 'NESSUNO' in Olmero e fa riferimento alla riga "
+                        "con CODICE = 'NESSUNO' della tabella MAGAZZINO, che in Varesko non c'è "
+                        "(vincolo INTEG_15). Va corretto il riferimento in Olmero, oppure va "
+                        "prima copiata la riga a cui punta."},
         RefusalKindCase{
             "CarattereNonAmmesso",
             NewTaxRate + std::string("(23, 'Aliquota \xE2\x82\xAC citt\xC3\xA0', 4, 'F');"),
@@ -517,8 +574,8 @@ INSTANTIATE_TEST_SUITE_P(
             "TAB_IVA",
             "23",
             "DESCRIZIONE",
-            "Il carattere «€» (U+20AC) non esiste nel set di caratteri della colonna "
-            "di Varesko."},
+            "Il carattere «€» (U+20AC) del testo della colonna DESCRIZIONE non esiste nel set di "
+            "caratteri di questa colonna di Varesko. Va sostituito in Olmero."},
         RefusalKindCase{"Trigger",
                         NewTaxRate + std::string("(23, 'IVA 23%', 23, 'F');"),
                         {},
@@ -529,7 +586,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "TAB_IVA",
                         "23",
                         "",
-                        "Un trigger della tabella di Varesko ha rifiutato la riga."}),
+                        "Un trigger (TAB_IVA_BI) della tabella TAB_IVA di Varesko ha rifiutato la "
+                        "riga con il messaggio «aliquota non ammessa». Il messaggio dice cosa "
+                        "correggere in Olmero; se la riga è giusta, va rivisto il trigger in "
+                        "Varesko."}),
     [](const testing::TestParamInfo<RefusalKindCase>& info) {
         return std::string(info.param.name);
     });

@@ -69,6 +69,18 @@ TEST(CostoRifiuti, ATableRefusedInEveryRowIsSearchedOnlyForTheRefusalsKept) {
         EXPECT_EQ(keptInFull, refusals.Conservati().size());
         EXPECT_EQ("DESCRIZIONE", refusals.Conservati().back().colonna);
         EXPECT_EQ(2 * keptInFull, columnTests.Accepted());
+        // The description opens with their one group, and says so once.
+        const std::string shown = QVImport::DescriviRifiuti(refusals, 300).utf8_string();
+        const std::size_t group = shown.find(
+            "\nValori rifiutati: 12.000. Per tabella, colonna e motivo:\n"
+            "- MAGAZZINO (Articoli di magazzino), colonna DESCRIZIONE, testo troppo lungo: "
+            "10.000\n    Riga CODICE = ");
+        EXPECT_LT(group, shown.find("\nRifiuti per tabella (in tutto 12.000):"))
+            << shown.substr(0, 2000);
+        EXPECT_NE(std::string::npos, shown.find("\n    e altre 9.997\n(Gli altri 2.000 rifiuti"))
+            << shown.substr(0, 2000);
+        EXPECT_LT(shown.find("Questa finestra elenca i primi 300 rifiuti"), group);
+        EXPECT_EQ(shown.find("Questa finestra elenca"), shown.rfind("Questa finestra elenca"));
     }
 }
 

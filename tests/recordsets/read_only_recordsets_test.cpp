@@ -95,11 +95,12 @@ TEST_F(RecordsetTest, FailedOpenLeavesTheRecordsetClosed) {
     EXPECT_EQ(recordset->Field("B").GetAsString(), "one");
 }
 
-// Past the end of data the client library's own error comes out unchanged.
+// Past the end of data the client library's misuse error comes out as a
+// data error, as every fetch's does.
 TEST_F(RecordsetTest, MoveNextPastTheEndFailsInTheClientLibrary) {
     const auto recordset = Opened(QVDB::FO_RO, "SELECT K FROM T WHERE K = 1");
     recordset->MoveNext();
-    EXPECT_THROW(recordset->MoveNext(), IBPP::Exception);
+    EXPECT_THROW(recordset->MoveNext(), CDataErrorException);
 }
 
 // MoveFirst runs the query again in a new snapshot: rows committed by others

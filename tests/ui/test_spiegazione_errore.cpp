@@ -1,18 +1,27 @@
 // The paragraph that tells the user what happened and what to do, before the
-// technical description, for the errors that stop a run: decided by the
-// engine's codes and the program's own error kinds, whatever the message
-// says.
+// technical description under its own heading, for the errors that stop a
+// run: decided by the kind the database layer reads from the engine's codes
+// and the program's own failures, whatever the message says.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <winerror.h>
+#endif
+
 #include "fbclient/engine_codes.h"
 #include "fbclient/ibpp.h"
+#include "import/impostazioni_importazione.h"
 #include "import/luogo_errore.h"
 #include "qvdb/errors.h"
+#include "tests/support/scratch_folder.h"
+#include "ui/detail/versione_programma.h"
 #include "ui/segnala_errore.h"
 
 namespace {
@@ -23,15 +32,17 @@ using QVImport::LuogoErrore;
 using namespace IBPP::EngineCode;
 
 #ifdef _WIN32
-const int32_t FileNonTrovato = 2;  // ERROR_FILE_NOT_FOUND
-const int32_t FileCondiviso = 32;  // ERROR_SHARING_VIOLATION
-const int32_t DiscoPieno = 112;    // ERROR_DISK_FULL
-const int32_t AccessoNegato = 5;   // ERROR_ACCESS_DENIED
+const int32_t FileNonTrovato = ERROR_FILE_NOT_FOUND;
+const int32_t FileCondiviso = ERROR_SHARING_VIOLATION;
+const int32_t DiscoPieno = ERROR_DISK_FULL;
+const int32_t AccessoNegato = ERROR_ACCESS_DENIED;
+const int32_t GuastoDelDisco = ERROR_CRC;
 #else
-const int32_t FileNonTrovato = 2;  // ENOENT
-const int32_t FileCondiviso = 11;  // EAGAIN
-const int32_t DiscoPieno = 28;     // ENOSPC
-const int32_t AccessoNegato = 13;  // EACCES
+const int32_t FileNonTrovato = ENOENT;
+const int32_t FileCondiviso = EAGAIN;
+const int32_t DiscoPieno = ENOSPC;
+const int32_t AccessoNegato = EACCES;
+const int32_t GuastoDelDisco = EIO;
 #endif
 
 const char* const TestoMotore = "engine message";
@@ -42,6 +53,7 @@ struct CasoErrore {
     int32_t codiceSistema;
     LuogoErrore luogo;
     std::string paragrafo;  // UTF-8; empty: the technical description alone
+    std::vector<IBPP::SQLException::Arguments> argomenti = {};  // of each code
 };
 
 LuogoErrore Apertura(Archivio archivio) {
@@ -62,6 +74,17 @@ const std::string VersioneSconosciuta =
 const std::string OccorreAltraVersione =
     ". Non è stato scritto nulla; occorre una versione di questo programma adatta agli archivi "
     "di Olmero e di Varesko in uso.";
+
+const std::string NonScrivibile =
+    "Il file dell'archivio di Varesko non può essere scritto (è di sola lettura, o l'utente del "
+    "computer non ha il permesso di modificarlo): renderlo modificabile e ripetere "
+    "l'importazione.";
+const std::string NonUnArchivio =
+    "Il file dell'archivio di Varesko non è un archivio di Firebird, o ne è solo una parte: "
+    "controllare che la cartella indicata sia quella degli archivi di Varesko e che il file sia "
+    "l'archivio stesso (non una copia incompleta o un altro file con lo stesso nome), poi "
+    "ripetere l'importazione. Se il file è proprio l'archivio, va ripristinato da una copia di "
+    "sicurezza.";
 
 std::vector<CasoErrore> CasiErrore() {
     return {
@@ -93,11 +116,7 @@ std::vector<CasoErrore> CasiErrore() {
          0,
          Apertura(Archivio::Olmero),
          "L'archivio di Olmero" + Danneggiato},
-        {"NonUnArchivio",
-         {isc_bad_db_format},
-         0,
-         Apertura(Archivio::Varesko),
-         "L'archivio di Varesko" + Danneggiato},
+        {"NonUnArchivio", {isc_bad_db_format}, 0, Apertura(Archivio::Varesko), NonUnArchivio},
         {"TabellaMancante",
          {isc_dsql_error, isc_dsql_relation_err, isc_random},
          0,
@@ -147,22 +166,32 @@ std::vector<CasoErrore> CasiErrore() {
          {isc_io_error, isc_io_write_err},
          AccessoNegato,
          QVImport::LuogoTabella(Archivio::Varesko, "CLI_FOR"),
-         "Il file dell'archivio di Varesko non può essere scritto (è di sola lettura, o "
-         "l'utente non ha il permesso di modificarlo): renderlo modificabile e ripetere "
+         NonScrivibile},
+        {"ErroreDiScritturaDelDisco",
+         {isc_io_error, isc_io_write_err},
+         GuastoDelDisco,
+         QVImport::LuogoTabella(Archivio::Varesko, "GIORNALE_MAGAZZINO"),
+         "Il disco su cui si trova l'archivio di Varesko non è riuscito a scrivere il file "
+         "(errore di scrittura del disco): il disco potrebbe essere guasto. Nulla è stato "
+         "confermato: far controllare il disco, copiare gli archivi su un disco sano e ripetere "
          "l'importazione."},
         {"ArchivioDiSolaLettura",
          {isc_no_priv},
          0,
          Apertura(Archivio::Varesko),
-         "Il file dell'archivio di Varesko non può essere scritto (è di sola lettura, o "
-         "l'utente non ha il permesso di modificarlo): renderlo modificabile e ripetere "
-         "l'importazione."},
-        // Anything else keeps the technical description alone.
-        {"PermessoSuUnaTabella",
+         NonScrivibile,
+         {{"read-write", "database", "/srv/Varesko/Varesko.fdb"}}},
+        {"UtenteSenzaPermessi",
          {isc_no_priv},
          0,
          QVImport::LuogoTabella(Archivio::Varesko, "CLI_FOR"),
-         ""},
+         "L'utente " + QVImport::ImpostazioniImportazione::DaAmbiente().DatabaseUser +
+             " non ha i permessi sulle tabelle dell'archivio di Varesko (negato: SELECT sulla "
+             "tabella CLI_FOR): l'archivio appartiene a un altro utente di Firebird. Indicare "
+             "nelle variabili d'ambiente ISC_USER e ISC_PASSWORD l'utente che ha creato "
+             "l'archivio, o uno a cui ha dato i permessi, e ripetere l'importazione.",
+         {{"SELECT", "TABLE", "CLI_FOR"}}},
+        // Anything else keeps the technical description alone.
         {"FileNonTrovato",
          {isc_io_error, isc_io_open_err},
          FileNonTrovato,
@@ -191,15 +220,19 @@ QVImport::CImportazioneException NelLuogo(const Errore& errore, const LuogoError
 // nothing that the paragraph uses.
 IBPP::SQLException ErroreDelMotore(const CasoErrore& caso) {
     return IBPP::SQLException("Database::Connect", TestoMotore, caso.codici.front(), -902,
-                              caso.codici, caso.codiceSistema);
+                              caso.codici, caso.codiceSistema, caso.argomenti);
 }
 
+// The technical part stands under its heading, with the program's version.
 wxString Attesa(const std::string& paragrafo, const wxString& tecnica) {
-    return paragrafo.empty() ? tecnica : wxString::FromUTF8(paragrafo) + "\n\n" + tecnica;
+    if (paragrafo.empty()) return tecnica;
+    return wxString::FromUTF8(paragrafo) +
+           "\n\nDettagli tecnici, per l'assistenza\nVersione del programma: " +
+           VersioneProgramma() + "\n\n" + tecnica;
 }
 
-// In its place, as the database layer wraps it, and unwrapped, as a fetch
-// passes it on.
+// In its place, as the database layer wraps it; the client interface's own
+// exception, which never reaches the run, gets no paragraph.
 TEST(SpiegazioneErrore, EachKindOfEngineErrorGetsItsParagraphBeforeTheTechnicalDescription) {
     for (const CasoErrore& caso : CasiErrore()) {
         SCOPED_TRACE(caso.nome);
@@ -208,9 +241,25 @@ TEST(SpiegazioneErrore, EachKindOfEngineErrorGetsItsParagraphBeforeTheTechnicalD
             Attesa(caso.paragrafo,
                    wxString(TestoMotore) + "\n\nORIGIN: Database::Connect\n\n" + luogo),
             DescrizioneErrore(NelLuogo(CDataErrorException(ErroreDelMotore(caso)), caso.luogo)));
-        EXPECT_EQ(Attesa(caso.paragrafo, wxString(TestoMotore) + "\n\n" + luogo),
+        EXPECT_EQ(wxString(TestoMotore) + "\n\n" + luogo,
                   DescrizioneErrore(NelLuogo(ErroreDelMotore(caso), caso.luogo)));
     }
+}
+
+// A file the engine cannot read a header from, met while attaching it: an
+// empty file is told as such.
+TEST(SpiegazioneErrore, AnEmptyFileIsToldAsEmpty) {
+    const testsupport::ScratchFolder cartella;
+    const std::string vuoto = cartella.File("Olmero.fdb");
+    std::fclose(std::fopen(vuoto.c_str(), "wb"));
+    const IBPP::SQLException corto("Database::Connect", TestoMotore, isc_io_error, -902,
+                                   {isc_io_error, isc_random}, 0,
+                                   {{"read", vuoto}, {"File size is less than expected"}});
+    const wxString descrizione =
+        DescrizioneErrore(NelLuogo(CDataErrorException(corto, vuoto), Apertura(Archivio::Olmero)));
+    EXPECT_TRUE(descrizione.StartsWith(wxString::FromUTF8(
+        "Il file dell'archivio di Olmero è vuoto (0 byte): non contiene alcun archivio.")))
+        << descrizione;
 }
 
 // The program's own kinds: a column the import asks for by name, and a client
@@ -222,20 +271,18 @@ TEST(SpiegazioneErrore, TheProgramsOwnKindsGetTheirParagraphs) {
         CDataErrorException(colonna, "column name: COLLOCAZIONE", ClientFailure::MissingColumn),
         Colonna(Archivio::Olmero, "MAGAZZINO", "COLLOCAZIONE"));
     EXPECT_TRUE(DescrizioneErrore(mancante).StartsWith(
-        wxString::FromUTF8(("L'archivio di Olmero" + VersioneSconosciuta +
-                            "la colonna COLLOCAZIONE della tabella MAGAZZINO" +
-                            OccorreAltraVersione + "\n\n" + colonna.what())
-                               .c_str())))
+        Attesa("L'archivio di Olmero" + VersioneSconosciuta +
+                   "la colonna COLLOCAZIONE della tabella MAGAZZINO" + OccorreAltraVersione,
+               colonna.what())))
         << DescrizioneErrore(mancante);
 
     const IBPP::ClientLibraryException libreria("Database::Connect",
                                                 "The Firebird client library could not be loaded");
     const CDataErrorException dati(libreria, "");
-    EXPECT_EQ(wxString::FromUTF8("Non è stato possibile caricare la libreria di Firebird che serve "
-                                 "ad aprire gli archivi: il programma va eseguito dalla cartella "
-                                 "di Varesko, dove si trova la libreria, oppure Firebird va "
-                                 "installato su questo computer.\n\n") +
-                  dati.what(),
+    EXPECT_EQ(Attesa("Non è stato possibile caricare la libreria di Firebird che serve ad aprire "
+                     "gli archivi: il programma va eseguito dalla cartella di Varesko, dove si "
+                     "trova la libreria, oppure Firebird va installato su questo computer.",
+                     dati.what()),
               DescrizioneErrore(dati));
     // The same words from other misuse: no paragraph.
     const CDataErrorException altro(IBPP::LogicException("Database::Connect", libreria.what()), "");

@@ -1,7 +1,15 @@
+#include <cerrno>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
+
+#ifdef _WIN32
+#include <winerror.h>
+#endif
 
 #include <gtest/gtest.h>
 
+#include "fbclient/engine_codes.h"
 #include "fbclient/ibpp.h"
 #include "qvdb/errors.h"
 
@@ -75,5 +83,44 @@ TEST(LogicExceptionImplTest, IsAnOutOfRangeErrorCarryingItsText) {
         throw QVDB::LogicExceptionImpl("Date::Day - Out of range");
     } catch (const std::out_of_range& caught) {
         EXPECT_STREQ(caught.what(), "Date::Day - Out of range");
+    }
+}
+
+// The kinds an engine on this machine cannot be made to give (a full or
+// failing disk, an unreachable server, a refused password, an archive of
+// another structure), read from the codes and the system's answer as the
+// engine reports them.
+TEST(DataErrorTest, StatusVectorsTheEngineGivesElsewhereAreReadIntoTheirKinds) {
+    using namespace IBPP::EngineCode;
+#ifdef _WIN32
+    const int32_t noSpace = ERROR_DISK_FULL, failing = ERROR_CRC, held = ERROR_SHARING_VIOLATION,
+                  denied = ERROR_ACCESS_DENIED;
+#else
+    const int32_t noSpace = ENOSPC, failing = EIO, held = EAGAIN, denied = EACCES;
+#endif
+    const struct {
+        std::vector<int32_t> codes;
+        int32_t system;
+        ErrorKind kind;
+    } cases[] = {
+        {{isc_io_error, isc_io_write_err}, noSpace, ErrorKind::DiskFull},
+        {{isc_io_error, isc_io_write_err}, failing, ErrorKind::DiskWriteError},
+        {{isc_io_error, isc_io_write_err}, denied, ErrorKind::ReadOnlyFile},
+        {{isc_io_error, isc_io_open_err}, held, ErrorKind::ArchiveInUse},
+        {{isc_io_error, isc_already_opened}, 0, ErrorKind::ArchiveInUse},
+        {{isc_io_error, isc_io_open_err}, ENOENT, ErrorKind::Other},
+        {{isc_network_error}, 0, ErrorKind::Unavailable},
+        {{isc_unavailable}, 0, ErrorKind::Unavailable},
+        {{isc_login}, 0, ErrorKind::LoginRefused},
+        {{isc_wrong_ods}, 0, ErrorKind::OtherOnDiskVersion},
+        {{isc_db_corrupt, isc_badpagtyp}, 0, ErrorKind::Damaged},
+        {{isc_read_only_database}, 0, ErrorKind::ReadOnlyFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codes.front());
+        const CDataErrorException error(IBPP::SQLException(
+            "Database::Connect", "engine message", c.codes.front(), -902, c.codes, c.system));
+        EXPECT_EQ(c.kind, error.Kind());
+        EXPECT_FALSE(error.RefusesRow());
     }
 }

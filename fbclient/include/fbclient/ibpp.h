@@ -42,15 +42,22 @@ private:
 // say more: an I/O error, then what the operating system answered), and
 // SystemErrorCode() the operating system's own error number that the vector
 // carries (errno, or on Windows the GetLastError code), 0 when it has none.
+// EngineArguments() holds, for each of EngineCodes(), the arguments the
+// engine gave it (a constraint's name, a column, a length), numbers written
+// in decimal: what the message says, without having to read the message.
 class SQLException : public Exception {
 public:
-    // engineCodes empty: the first code alone.
+    using Arguments = std::vector<std::string>;
+
+    // engineCodes empty: the first code alone. engineArguments shorter than
+    // engineCodes: the codes past its end have no arguments.
     SQLException(const std::string& origin, const std::string& message, int32_t engineCode,
                  int32_t sqlCode, std::vector<int32_t> engineCodes = {},
-                 int32_t systemErrorCode = 0);
+                 int32_t systemErrorCode = 0, std::vector<Arguments> engineArguments = {});
     int32_t EngineCode() const noexcept { return engineCode; }
     int32_t SqlCode() const noexcept { return sqlCode; }
     const std::vector<int32_t>& EngineCodes() const noexcept { return engineCodes; }
+    const std::vector<Arguments>& EngineArguments() const noexcept { return engineArguments; }
     int32_t SystemErrorCode() const noexcept { return systemErrorCode; }
 
 private:
@@ -58,6 +65,7 @@ private:
     int32_t sqlCode;
     std::vector<int32_t> engineCodes;
     int32_t systemErrorCode;
+    std::vector<Arguments> engineArguments;
 };
 
 // Misuse detected by the client interface itself (a missing parameter, a

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,15 @@ struct RifiutoRiga {
     TipoIstruzione istruzione = TipoIstruzione::Sconosciuta;  // the one Varesko refused
     std::string colonnaChiave;
     wxString valoreChiave;  // as read in Olmero, described
-    std::string colonna;    // empty when Varesko refused the row as a whole
-    wxString valore;        // the column's value as read in Olmero, described
-    wxString spiegazione;   // what is wrong, for the user who must mend it
-    std::string motivo;     // the error's own text
+    // The columns its user finds the row by in Olmero, with their values
+    // ("RAGIONE_SOCIALE1 'Rossi'"), and its place in the order read.
+    wxString nomiRiga;
+    int64_t posizione = 0;
+    std::string colonna;   // empty when Varesko refused the row as a whole
+    wxString valore;       // the column's value as read in Olmero, described
+    wxString spiegazione;  // what is wrong, for the user who must mend it
+    wxString genere;       // the reason in a few words, by which refusals are grouped
+    std::string motivo;    // the error's own text
 };
 
 class RifiutiRighe {
@@ -64,11 +70,13 @@ private:
 };
 
 // The refusals told to the user, in Italian: what happened and that nothing
-// was written, the number of refusals of each table, then each refusal,
-// grouped by table (row, column, value read, what is wrong with it, who
-// refused it and with which message). At
-// most `elencati` refusals are written out; a closing line says how many more
-// there are.
+// was written; what the text holds of the list, when not all of it (the
+// first `elencati` refusals written out, the kept ones counted past them);
+// a summary by table, column and reason, each group with its count and its
+// first rows; the number of refusals of each table; then each refusal,
+// grouped by table (the row as its user finds it, column, value read, what
+// is wrong with it, who refused it and with which message). Counts are in
+// the user's form (12.000).
 wxString DescriviRifiuti(const RifiutiRighe& rifiuti, std::size_t elencati);
 
 // Raised at the end of a run with refusals: after the last table, before

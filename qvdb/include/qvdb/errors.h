@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace IBPP {
@@ -30,6 +32,66 @@ enum class ClientFailure {
     MissingColumn,       // a column looked up by name is not in the result
 };
 
+// What a failure means for the program, read once from the engine's codes,
+// the operating system's error number and the program's own failures, so
+// that no caller reads codes.
+enum class ErrorKind {
+    Other,
+    // Opening or writing an archive's file.
+    ArchiveInUse,        // another program holds the file
+    NotAnArchive,        // the file is no Firebird database (or only a piece of one)
+    EmptyFile,           // the file holds no byte at all
+    Damaged,             // the engine finds the database's structure broken
+    OtherOnDiskVersion,  // written by a Firebird of another on-disk structure
+    NoRights,            // the user may not read or write the database's tables
+    ReadOnlyFile,        // the file cannot be written (read-only, no permission)
+    DiskFull,
+    DiskWriteError,  // the disk failed to write (EIO)
+    Unavailable,     // no engine to reach, or the network failed
+    LoginRefused,
+    LibraryUnavailable,  // the client library could not be loaded
+    // What the program expects the database to have.
+    MissingTable,
+    MissingColumn,
+    MissingGenerator,
+    // A value its column cannot hold.
+    TextTooLong,
+    NumberOutOfRange,
+    ValueOutOfRange,  // an arithmetic overflow the engine tells no more of
+    CharacterNotInSet,
+    MalformedText,
+    DateOutOfRange,
+    WrongForm,  // a value that does not convert to the column's type
+    // A rule of the row's table.
+    MissingValue,  // NOT NULL
+    ColumnRule,    // the CHECK of a column's domain
+    DuplicateKey,
+    MissingReferencedRow,  // a foreign key whose target is not there
+    ReferenceRefused,      // any other foreign-key refusal
+    CheckRule,
+    Trigger,  // an exception raised by a trigger or procedure
+};
+
+// What the engine told of a failure beside its kind; empty where it told
+// nothing. Names are as the engine writes them, without quotes.
+struct ErrorDetails {
+    std::string table;       // of the constraint or the validated column
+    std::string column;      // a validated column, a missing one
+    std::string constraint;  // a key's, foreign key's or CHECK's name
+    std::string keyValue;    // the key as the engine writes it: ("ID" = 5)
+    // ... and its columns with their values, as the engine writes them
+    // (texts between apostrophes): {"ID", "5"}
+    std::vector<std::pair<std::string, std::string>> key;
+    std::string value;       // a validated column's value; "*** null ***" for NULL
+    std::string trigger;     // where an exception was raised, a CHECK checked
+    std::string message;     // a user exception's own message
+    std::string access;      // refused access: "SELECT", "read-write", ...
+    std::string objectType;  // ... on "TABLE", "database", ...
+    std::string object;      // ... and its name; a user exception's name
+    std::string missing;     // a missing table's or generator's name
+    std::optional<int64_t> expectedLength, actualLength;  // of a text too long
+};
+
 // A failure of the client library, turned into one type that callers can
 // handle without knowing the client library.
 class CDataErrorException : public std::runtime_error {
@@ -39,7 +101,17 @@ public:
                         ClientFailure failure = ClientFailure::None);
     // An engine error; the category comes from its engine code.
     explicit CDataErrorException(const IBPP::SQLException& error);
+    // An engine error met while attaching the database file at path (UTF-8):
+    // a file the engine cannot even read a header from is no archive.
+    CDataErrorException(const IBPP::SQLException& error, const std::string& attachedPath);
     CDataErrorException(const CDataErrorException&) = default;
+
+    ErrorKind Kind() const noexcept { return kind; }
+    const ErrorDetails& Details() const noexcept { return details; }
+    // Whether the row written is refused for itself alone: a value its
+    // column cannot hold, or a rule of its table.
+    bool RefusesValue() const noexcept;
+    bool RefusesRow() const noexcept;
 
     DataErrorType GetErrorType() const noexcept { return errorType; }
     // The engine's code of an engine error (the first of its status vector);
@@ -47,15 +119,9 @@ public:
     // category.
     int32_t EngineCode() const noexcept { return engineCode; }
     // Every engine code of the status vector, the first included (empty
-    // when the engine reported nothing), and the operating system's error
-    // number it carries (0 when none): IBPP::SQLException.
+    // when the engine reported nothing), as IBPP::SQLException has them:
+    // for whoever supports the user. The program itself asks Kind().
     const std::vector<int32_t>& EngineCodes() const noexcept { return engineCodes; }
-    // Whether the status vector holds the code anywhere: the first code says
-    // what kind of error it is, those after it say more (which limit a value
-    // passed, which key is duplicated).
-    bool HasEngineCode(int32_t code) const noexcept;
-    int32_t SystemErrorCode() const noexcept { return systemErrorCode; }
-    ClientFailure GetClientFailure() const noexcept { return clientFailure; }
 
     static DataErrorType CategoryOf(int32_t engineCode) noexcept;
 
@@ -63,8 +129,8 @@ private:
     DataErrorType errorType;
     int32_t engineCode = 0;
     std::vector<int32_t> engineCodes;
-    int32_t systemErrorCode = 0;
-    ClientFailure clientFailure = ClientFailure::None;
+    ErrorKind kind = ErrorKind::Other;
+    ErrorDetails details;
 };
 
 namespace QVDB {
