@@ -35,6 +35,12 @@ XSQLVAR& StatementImpl::Parameter(int param, const char* origin) {
     return parameters.Var(param - 1);
 }
 
+const StatementImpl::DescribedType& StatementImpl::DescribedParameter(int param,
+                                                                      const char* origin) {
+    Parameter(param, origin);
+    return describedParameters[param - 1];
+}
+
 void StatementImpl::Bind(int param, short sqlType, short subType, const void* data,
                          std::size_t size) {
     XSQLVAR& var = Parameter(param, "Statement::Set");
@@ -55,14 +61,17 @@ void StatementImpl::SetNull(int param) {
 }
 
 void StatementImpl::Set(int param, const std::string& value) {
-    const XSQLVAR& var = Parameter(param, "Statement::Set");
+    const DescribedType& described = DescribedParameter(param, "Statement::Set");
+    // A text parameter keeps the character set the engine described for it.
+    Set(param, value, IsTextType(described.sqlType) ? described.subType : 0);
+}
+
+void StatementImpl::Set(int param, const std::string& value, int characterSet) {
     if (value.size() > static_cast<std::size_t>(std::numeric_limits<ISC_SHORT>::max()))
         throw LogicException(
             "Statement::Set",
             "Text parameter longer than 32767 bytes: parameter " + std::to_string(param));
-    // A text parameter keeps the character set the engine described for it.
-    const short characterSet = IsTextType(var.sqltype) ? var.sqlsubtype : 0;
-    Bind(param, SQL_TEXT, characterSet, value.data(), value.size());
+    Bind(param, SQL_TEXT, static_cast<short>(characterSet), value.data(), value.size());
 }
 
 void StatementImpl::Set(int param, int16_t value) {
@@ -93,9 +102,9 @@ void StatementImpl::Set(int param, const Timestamp& value) {
 }
 
 void StatementImpl::Set(int param, const Blob& value) {
-    const XSQLVAR& var = Parameter(param, "Statement::Set");
+    const DescribedType& described = DescribedParameter(param, "Statement::Set");
     const ISC_QUAD id = ImplOf(value, "Statement::Set").Id("Statement::Set");
-    const short subType = (var.sqltype & ~1) == SQL_BLOB ? var.sqlsubtype : 0;
+    const short subType = described.sqlType == SQL_BLOB ? described.subType : 0;
     Bind(param, SQL_BLOB, subType, &id, sizeof id);
 }
 

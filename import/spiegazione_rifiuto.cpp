@@ -96,7 +96,10 @@ wxString SpiegaRifiutoRegola(const DescrizioneCampo& campo, const Variant& letto
 // The codes that say more come after the first, so they are looked for
 // before the general ones.
 wxString SpiegaRifiutoVaresko(const CDataErrorException& errore, const ValoreRifiutato* valore) {
-    if (errore.HasEngineCode(isc_string_truncation)) return TestoTroppoLungo(valore);
+    // A text longer than a column can hold, sent as a blob, is refused by the
+    // conversion of the blob.
+    if (errore.HasEngineCode(isc_string_truncation) || errore.HasEngineCode(isc_blob_truncation))
+        return TestoTroppoLungo(valore);
     if (errore.HasEngineCode(isc_numeric_out_of_range))
         return Frase("Il numero è fuori dall'intervallo che la colonna di Varesko accetta.");
     if (errore.HasEngineCode(isc_transliteration_failed)) return CarattereNonAmmesso(valore);

@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+
+#include "qvdb/database_firebird.h"
 
 namespace benchmark {
 
@@ -19,8 +22,24 @@ CatturaIstruzioni::~CatturaIstruzioni() {
     QVDB::SetStatementObserver(precedente);
 }
 
-void CatturaIstruzioni::Executed(QVDB::ExecutedBy origine, const std::string& sql) {
-    istruzioni.push_back({origine, sql});
+// The statements of the import hold no "?" but as markers. A value that no
+// literal carries (a blob, a text past the literal limit) has no such form:
+// the sample archives have none.
+void CatturaIstruzioni::Executed(QVDB::ExecutedBy origine, const std::string& sql,
+                                 const QVDB::BoundValues& valori) {
+    static QVDB::DatabaseFirebird literali("", "", "", "", "");
+    std::string letterale;
+    std::size_t valore = 0;
+    for (const char carattere : sql) {
+        if (carattere != '?') {
+            letterale += carattere;
+            continue;
+        }
+        if (valore >= valori.size() || valori[valore]->GetType() == QVDB::vtBlob)
+            throw std::runtime_error("istruzione senza forma letterale: " + sql.substr(0, 60));
+        letterale += literali.ConvertToSQLString(*valori[valore++]);
+    }
+    istruzioni.push_back({origine, std::move(letterale)});
 }
 
 void ScriviIstruzioni(const std::string& percorso, const std::vector<Istruzione>& istruzioni) {

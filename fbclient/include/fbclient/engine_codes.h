@@ -44,6 +44,7 @@ inline constexpr int32_t isc_date_range_exceeded = 335544810;
 inline constexpr int32_t isc_except2 = 335544848;
 inline constexpr int32_t isc_malformed_string = 335544849;
 inline constexpr int32_t isc_string_truncation = 335544914;
+inline constexpr int32_t isc_blob_truncation = 335544915;
 inline constexpr int32_t isc_numeric_out_of_range = 335544916;
 inline constexpr int32_t isc_already_opened = 335545107;
 inline constexpr int32_t isc_dyn_gen_not_found = 336068822;
