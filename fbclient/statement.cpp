@@ -153,7 +153,8 @@ void StatementImpl::DescribeParameters(int count, const char* origin) {
     describedParameters.clear();
     for (int i = 0; i < parameters.Count(); ++i) {
         const XSQLVAR& var = parameters.Var(i);
-        describedParameters.push_back({static_cast<short>(var.sqltype & ~1), var.sqlsubtype});
+        describedParameters.push_back(
+            {static_cast<short>(var.sqltype & ~1), var.sqlsubtype, var.sqllen, var.sqlscale});
     }
 }
 

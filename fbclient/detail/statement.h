@@ -74,6 +74,8 @@ private:
     struct DescribedType {
         short sqlType;
         short subType;
+        short length;
+        short scale;
     };
 
     // What an information request tells of a prepared statement; -1 for a
@@ -99,6 +101,13 @@ private:
     // Binds param (1-based) as a value of the given engine type, scale 0,
     // copying size bytes from data.
     void Bind(int param, short sqlType, short subType, const void* data, std::size_t size);
+    // A text in the described form of a text parameter of its character set:
+    // a VARYING of the described length, so that a statement executed again
+    // gets values of the same form every time. False when it is not that.
+    bool BindAsDescribedText(int param, const std::string& value, int characterSet);
+    // An integer in the described type of an integer parameter of scale 0
+    // that holds it. False when it is not that.
+    bool BindAsDescribedInteger(int param, int64_t value);
     XSQLVAR& Parameter(int param, const char* origin);
     const DescribedType& DescribedParameter(int param, const char* origin);
     // The column (1-based) of the current row; LogicException when there is
