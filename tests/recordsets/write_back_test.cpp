@@ -485,14 +485,22 @@ int PreparedInsertsOfT(const std::shared_ptr<QVDB::DatabaseFirebird>& monitor) {
 TEST_F(WriteBackTest, OnePreparedInsertServesTheRowsOfAShapeUntilClose) {
     connection->BeginTransaction();
     const auto writer = Opened(QVDB::FO_RW, "SELECT K, A, B, C FROM T", "T", "K");
+    const auto monitor = Connected();
+    const auto firstStatement = [&] {
+        return monitor->ExecuteScalarLong(
+            "SELECT MIN(MON$STATEMENT_ID) FROM MON$STATEMENTS WHERE MON$SQL_TEXT LIKE "
+            "'INSERT INTO T %'");
+    };
+    int prepared = 0;
     for (int key = 10; key < 16; ++key) {
         writer->AddNew();
         writer->Field("K").SetLong(key);
         if (key % 2 == 0) writer->Field("B").SetString("b" + std::to_string(key), false);
         if (key < 13) writer->Field("C").SetString("c", false);
         writer->Update();
+        if (key == 10) prepared = firstStatement();
     }
-    const auto monitor = Connected();
+    EXPECT_EQ(prepared, firstStatement());
     EXPECT_EQ(2, PreparedInsertsOfT(monitor));
     writer->Close();
     EXPECT_EQ(0, PreparedInsertsOfT(Connected()));
@@ -594,4 +602,34 @@ TEST_F(WriteBackTest, TextsArriveWheneverTheirSingleByteColumnHoldsThem) {
                                                    where) == c.stored)
                 << c.column << " " << c.written.size();
     }
+}
+
+// A row that the engine refuses in the middle of a table leaves the prepared
+// INSERT to the rows after it, and the test of each column finds the value
+// refused, as the import's search for the refused value asks it.
+TEST_F(WriteBackTest, ARefusedRowLeavesThePreparedInsertToTheNextRows) {
+    connection->BeginTransaction();
+    const auto writer = Opened(QVDB::FO_RW, "SELECT K, A, B, C FROM T", "T", "K");
+    for (int key = 20; key < 25; ++key) {
+        writer->AddNew();
+        writer->Field("K").SetLong(key);
+        writer->Field("A").SetLong(key);
+        writer->Field("B").SetString(std::string(key == 22 ? 21 : 20, 'b'), false);
+        if (key != 22) {
+            writer->Update();
+            continue;
+        }
+        EXPECT_THAT(CatchDataError([&] { writer->Update(); }).EngineCodes(),
+                    testing::Contains(StringTruncation));
+        EXPECT_NO_THROW(writer->CheckColumnValue("A", writer->Field("A")));
+        EXPECT_THAT(CatchDataError([&] {
+                        writer->CheckColumnValue("B", writer->Field("B"));
+                    }).EngineCodes(),
+                    testing::Contains(StringTruncation));
+    }
+    EXPECT_EQ(1, PreparedInsertsOfT(Connected()));
+    writer->Close();
+    connection->Commit();
+    EXPECT_EQ(4, Count("T WHERE K >= 20"));
+    EXPECT_EQ(0, Count("T WHERE K = 22"));
 }
