@@ -16,9 +16,9 @@ struct Istruzione {
 
 // Keeps every statement it is told of while it is installed (from
 // construction to destruction), each with its values written into it as
-// literals in place of its "?" markers, as the statements were composed
-// before rows were written through prepared INSERTs: the execute-immediate
-// floor sends them so.
+// literals in place of its "?" markers and an INSERT's NULL columns left
+// out, as the statements were composed before rows were written through
+// prepared INSERTs: the execute-immediate floor sends them so.
 class CatturaIstruzioni : public QVDB::StatementObserver {
 public:
     CatturaIstruzioni();

@@ -41,7 +41,7 @@ void Riga(std::ostream& uscita, const std::string& nome, long righe, double impo
     uscita << std::left << std::setw(26) << nome << std::right << std::setw(9) << righe
            << std::setw(11) << Numero(importazione, 3);
     for (const double soglia : soglie)
-        uscita << std::setw(12) << Numero(soglia, 3) << std::setw(7)
+        uscita << std::setw(12) << Numero(soglia, 3) << std::setw(8)
                << (soglia > 0 ? Numero(importazione / soglia, 2) : "-");
     uscita << "\n";
 }
@@ -70,7 +70,7 @@ void ScriviRapporto(std::ostream& uscita, const std::vector<RisultatoFase>& impo
     uscita << std::left << std::setw(26) << "tabella" << std::right << std::setw(9) << "righe"
            << std::setw(11) << "import. s";
     for (const Soglia& soglia : soglie)
-        uscita << std::setw(12) << soglia.nome + " s" << std::setw(7) << "rapp.";
+        uscita << std::setw(12) << soglia.nome + " s" << std::setw(8) << "rapp.";
     uscita << "\n";
     const std::vector<Gruppo>& gruppi = importazioni.front().gruppi;
     long righeTotali = 0;
