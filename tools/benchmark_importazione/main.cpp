@@ -1,7 +1,7 @@
-// benchmark_importazione: the import run against the engine's floor on a
-// pair of sample archives; see Uso in opzioni.cpp. Each measurement runs in
-// a child process of its own (this program with --fase), so that it starts
-// a fresh engine and its peak memory is its own.
+// benchmark_importazione: the import run against three floors (the prepared
+// copy, the literal statements, INSERT ... SELECT) on a pair of sample archives; see Uso in
+// opzioni.cpp. Each measurement runs in a child process of its own (this program with --fase), so
+// that it starts a fresh engine and its peak memory is its own.
 #include <exception>
 #include <filesystem>
 #include <functional>
