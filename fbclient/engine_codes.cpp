@@ -38,6 +38,7 @@ static_assert(IBPP::EngineCode::isc_date_range_exceeded == ::isc_date_range_exce
 static_assert(IBPP::EngineCode::isc_except2 == ::isc_except2);
 static_assert(IBPP::EngineCode::isc_malformed_string == ::isc_malformed_string);
 static_assert(IBPP::EngineCode::isc_string_truncation == ::isc_string_truncation);
+static_assert(IBPP::EngineCode::isc_blob_truncation == ::isc_blob_truncation);
 static_assert(IBPP::EngineCode::isc_numeric_out_of_range == ::isc_numeric_out_of_range);
 static_assert(IBPP::EngineCode::isc_already_opened == ::isc_already_opened);
 static_assert(IBPP::EngineCode::isc_dyn_gen_not_found == ::isc_dyn_gen_not_found);

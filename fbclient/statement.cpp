@@ -150,6 +150,12 @@ void StatementImpl::DescribeParameters(int count, const char* origin) {
     if (count != 0) DescribeInto(parameters, isc_dsql_describe_bind, origin);
     parameters.AllocateBuffers();
     parameterSet.assign(parameters.Count(), false);
+    describedParameters.clear();
+    for (int i = 0; i < parameters.Count(); ++i) {
+        const XSQLVAR& var = parameters.Var(i);
+        describedParameters.push_back(
+            {static_cast<short>(var.sqltype & ~1), var.sqlsubtype, var.sqllen, var.sqlscale});
+    }
 }
 
 void StatementImpl::DescribeInto(SqlDescriptorArea& area, DescribeFunction describe,

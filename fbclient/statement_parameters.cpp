@@ -35,6 +35,12 @@ XSQLVAR& StatementImpl::Parameter(int param, const char* origin) {
     return parameters.Var(param - 1);
 }
 
+const StatementImpl::DescribedType& StatementImpl::DescribedParameter(int param,
+                                                                      const char* origin) {
+    Parameter(param, origin);
+    return describedParameters[param - 1];
+}
+
 void StatementImpl::Bind(int param, short sqlType, short subType, const void* data,
                          std::size_t size) {
     XSQLVAR& var = Parameter(param, "Statement::Set");
@@ -43,6 +49,7 @@ void StatementImpl::Bind(int param, short sqlType, short subType, const void* da
     var.sqlscale = 0;
     var.sqllen = static_cast<ISC_SHORT>(size);
     char* buffer = parameters.Reserve(param - 1, size);
+
     if (size > 0) std::memcpy(buffer, data, size);
     *var.sqlind = 0;
     parameterSet[param - 1] = true;
@@ -55,14 +62,62 @@ void StatementImpl::SetNull(int param) {
 }
 
 void StatementImpl::Set(int param, const std::string& value) {
-    const XSQLVAR& var = Parameter(param, "Statement::Set");
+    const DescribedType& described = DescribedParameter(param, "Statement::Set");
+    // A text parameter keeps the character set the engine described for it.
+    Set(param, value, IsTextType(described.sqlType) ? described.subType : 0);
+}
+
+void StatementImpl::Set(int param, const std::string& value, int characterSet) {
     if (value.size() > static_cast<std::size_t>(std::numeric_limits<ISC_SHORT>::max()))
         throw LogicException(
             "Statement::Set",
             "Text parameter longer than 32767 bytes: parameter " + std::to_string(param));
-    // A text parameter keeps the character set the engine described for it.
-    const short characterSet = IsTextType(var.sqltype) ? var.sqlsubtype : 0;
-    Bind(param, SQL_TEXT, characterSet, value.data(), value.size());
+    if (BindAsDescribedText(param, value, characterSet)) return;
+    Bind(param, SQL_TEXT, static_cast<short>(characterSet), value.data(), value.size());
+}
+
+bool StatementImpl::BindAsDescribedText(int param, const std::string& value, int characterSet) {
+    const DescribedType& described = DescribedParameter(param, "Statement::Set");
+    if (!IsTextType(described.sqlType) || (described.subType & 0xFF) != characterSet ||
+        value.size() > static_cast<std::size_t>(described.length))
+        return false;
+    XSQLVAR& var = Parameter(param, "Statement::Set");
+    const std::size_t size = sizeof(short) + static_cast<std::size_t>(described.length);
+    if (var.sqltype != (SQL_VARYING | 1) || var.sqllen != described.length ||
+        var.sqlsubtype != described.subType) {
+        var.sqltype = SQL_VARYING | 1;
+        var.sqlsubtype = described.subType;
+        var.sqlscale = 0;
+        var.sqllen = described.length;
+        parameters.Reserve(param - 1, size);
+    }
+    const auto length = static_cast<short>(value.size());
+    std::memcpy(var.sqldata, &length, sizeof length);
+    if (!value.empty()) std::memcpy(var.sqldata + sizeof length, value.data(), value.size());
+    *var.sqlind = 0;
+    parameterSet[param - 1] = true;
+    return true;
+}
+
+bool StatementImpl::BindAsDescribedInteger(int param, int64_t value) {
+    const DescribedType& described = DescribedParameter(param, "Statement::Set");
+    if (described.scale != 0) return false;
+    switch (described.sqlType) {
+        case SQL_SHORT:
+            if (value < std::numeric_limits<int16_t>::min() ||
+                value > std::numeric_limits<int16_t>::max())
+                return false;
+            Set(param, static_cast<int16_t>(value));
+            return true;
+        case SQL_LONG:
+            if (value < std::numeric_limits<int32_t>::min() ||
+                value > std::numeric_limits<int32_t>::max())
+                return false;
+            Set(param, static_cast<int32_t>(value));
+            return true;
+        default:
+            return false;
+    }
 }
 
 void StatementImpl::Set(int param, int16_t value) {
@@ -75,6 +130,7 @@ void StatementImpl::Set(int param, int32_t value) {
 }
 
 void StatementImpl::Set(int param, int64_t value) {
+    if (BindAsDescribedInteger(param, value)) return;
     const ISC_INT64 engineValue = value;
     Bind(param, SQL_INT64, 0, &engineValue, sizeof engineValue);
 }
@@ -93,9 +149,9 @@ void StatementImpl::Set(int param, const Timestamp& value) {
 }
 
 void StatementImpl::Set(int param, const Blob& value) {
-    const XSQLVAR& var = Parameter(param, "Statement::Set");
+    const DescribedType& described = DescribedParameter(param, "Statement::Set");
     const ISC_QUAD id = ImplOf(value, "Statement::Set").Id("Statement::Set");
-    const short subType = (var.sqltype & ~1) == SQL_BLOB ? var.sqlsubtype : 0;
+    const short subType = described.sqlType == SQL_BLOB ? described.subType : 0;
     Bind(param, SQL_BLOB, subType, &id, sizeof id);
 }
 

@@ -57,7 +57,12 @@ void RunStatement(const ConnectionState& connection, const std::string& sql,
     });
     if (readResult) readResult(*statement);
     transaction.CommitIfOwn();
-    NotifyStatementExecuted(ExecutedBy::Connection, sql);
+    if (!StatementObserved()) return;
+    BoundValues values;
+    if (HasValues(parameters))
+        for (std::size_t index = 0; index < parameters->Count(); ++index)
+            values.push_back(&(*parameters)[index]);
+    NotifyStatementExecuted(ExecutedBy::Connection, sql, values);
 }
 
 }  // namespace

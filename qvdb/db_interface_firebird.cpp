@@ -84,6 +84,7 @@ void DbInterfaceFirebird::Open(RecordsetType kind, const std::string& sql,
     if (opened) throw std::runtime_error("Recordset already opened");
     if (kind < FO_RO || kind > FB_RW) throw std::invalid_argument("Unhandled recordset type");
     const std::shared_ptr<ConnectionState> state = Connection();
+    ReleaseInserts();
     ChooseTransaction(kind, *state);
     statement = IBPP::StatementFactory(state->database, transaction.Handle());
     RunQuery(sql, parameters);
@@ -158,12 +159,20 @@ void DbInterfaceFirebird::FindKeyColumn(const std::string& table, const std::str
     primaryKeyColumn = candidates.front();
 }
 
+// The prepared INSERTs and what they knew of the columns belong to one
+// opening.
+void DbInterfaceFirebird::ReleaseInserts() {
+    inserts.Clear();
+    insertColumns.clear();
+}
+
 // The connection's explicit transaction belongs to the connection: only an
 // own transaction is committed here. Neither needs the connection itself, so
 // a recordset can be closed after its connection is gone.
 void DbInterfaceFirebird::Close() {
     if (!opened) throw std::runtime_error("Recordset already closed");
     statement->Close();
+    ReleaseInserts();
     transaction.CommitIfOwn();
     opened = false;
 }

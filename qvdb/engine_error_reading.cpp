@@ -200,6 +200,8 @@ ErrorKind ValueKind(const StatusReader& status, ErrorDetails& details) {
         details.actualLength = Number(status.Argument(isc_trunc_limits, 1));
         return ErrorKind::TextTooLong;
     }
+    // A text sent as a blob is refused by the blob's conversion into the column.
+    if (status.Has(isc_blob_truncation)) return ErrorKind::TextTooLong;
     if (status.Has(isc_numeric_out_of_range)) return ErrorKind::NumberOutOfRange;
     if (status.Has(isc_transliteration_failed)) return ErrorKind::CharacterNotInSet;
     if (status.Has(isc_malformed_string)) return ErrorKind::MalformedText;

@@ -1,21 +1,55 @@
-// The write-back statements of the statement interface: a row array becomes
-// one INSERT, UPDATE or DELETE with literal values; only blobs and texts
-// that no literal can hold travel as parameters.
+// The write-back statements of the statement interface. A new row is written
+// by an INSERT with a "?" marker per column, prepared once for the rows of
+// its shape and executed again with the values of each following row bound
+// as parameters. An UPDATE or a DELETE is composed with literal values; only
+// blobs and texts that no literal can hold travel there as parameters.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "qvdb/detail/client_errors.h"
+#include "qvdb/detail/client_timestamp.h"
+#include "qvdb/detail/columns_without_default.h"
 #include "qvdb/detail/db_interface_firebird.h"
 #include "qvdb/detail/sql_literals.h"
 #include "qvdb/detail/statement_notification.h"
+#include "qvdb/utf8_text.h"
 
 namespace QVDB {
 
 namespace {
 
 const char* const NothingToStore = "Called Update() with nothing to store in the database";
+
+// A text parameter of a column whose character set is neither NONE nor
+// OCTETS comes in the attachment's set, UTF8, and the engine gives it at most
+// this many characters and bytes, however long the column is.
+constexpr std::size_t MaxUtf8ParameterCharacters = 8191;
+constexpr std::size_t MaxUtf8ParameterBytes = MaxUtf8ParameterCharacters * 4;
+// The longest text of a column of NONE or OCTETS.
+constexpr std::size_t MaxTextColumnBytes = 32765;
+
+bool LongerThanUtf8Parameter(const std::string& text) {
+    if (text.size() <= MaxUtf8ParameterCharacters) return false;
+    return text.size() > MaxUtf8ParameterBytes || Utf8Length(text) > MaxUtf8ParameterCharacters;
+}
+
+// The type of a marker that takes a text as a blob: the engine converts the
+// blob into the column's type and set as it converts a literal, so that a
+// text reaches a column as long as the column holds it, and one that it does
+// not is refused as too long.
+const char* BlobTypeOf(InsertMarker marker) {
+    return marker == InsertMarker::TextBlob ? "BLOB SUB_TYPE TEXT CHARACTER SET UTF8"
+                                            : "BLOB SUB_TYPE TEXT CHARACTER SET NONE";
+}
+
+std::string MarkerText(InsertMarker marker) {
+    if (marker == InsertMarker::Value) return "?";
+    return std::string("CAST(? AS ") + BlobTypeOf(marker) + ")";
+}
 
 }  // namespace
 
@@ -34,18 +68,14 @@ std::string DbInterfaceFirebird::ColumnLiteral(int index, const Variant& value,
                                                ParameterValues& parameters) {
     switch (value.GetType()) {
         case vtString: {
-            std::string text = value.GetAsString();
+            const std::string text = value.GetAsString();
             if (!ExceedsLiteralLimit(text)) return TextLiteral(text);
-            parameters.push_back({std::move(text), true});
+            parameters.push_back(value);
             return "?";
         }
-        case vtBlob: {
-            const unsigned char* data = nullptr;
-            uint32_t length = 0;
-            value.GetAsBlob(data, length);
-            parameters.push_back({std::string(reinterpret_cast<const char*>(data), length), false});
+        case vtBlob:
+            parameters.push_back(value);
             return "?";
-        }
         case vtTimestamp:
             switch (CurrentStatement()->ColumnType(index + 1)) {
                 case IBPP::sdDate:
@@ -68,28 +98,90 @@ const Variant& DbInterfaceFirebird::KeyValue(const Variant* row) {
     return row[primaryKeyColumn - 1];
 }
 
-// Every column that is not NULL is inserted, modified or not; the database
-// fills in the others with its defaults and triggers.
-DbInterfaceFirebird::WriteStatement DbInterfaceFirebird::ComposeInsert(Variant* row) {
-    WriteStatement statement;
+// What the INSERTs need to know of each column, read once per Open.
+void DbInterfaceFirebird::LoadInsertColumns(const ConnectionState& state,
+                                            const IBPP::Transaction& writeTransaction) {
+    if (!insertColumns.empty() || ColumnCount() == 0) return;
+    const std::unordered_set<std::string> withoutDefault =
+        ColumnsWithoutDefault(state.database, writeTransaction, tableName);
+    const IBPP::IStatement& description = *CurrentStatement();
+    for (int index = 0; index < ColumnCount(); ++index) {
+        InsertColumn column;
+        column.leftOutWhenNull = withoutDefault.count(ColumnName(index)) == 0;
+        const IBPP::SDT type = description.ColumnType(index + 1);
+        column.floatingPoint = type == IBPP::sdFloat || type == IBPP::sdDouble;
+        if (type == IBPP::sdString) {
+            const int characterSet = description.ColumnSubtype(index + 1);
+            column.text = characterSet == IBPP::csNone || characterSet == IBPP::csOctets
+                              ? InsertColumn::Text::Bytes
+                              : InsertColumn::Text::AttachmentSet;
+        }
+        insertColumns.push_back(column);
+    }
+}
+
+// A text parameter of a column in a character set passes through UTF8 and
+// its limit: a text that is not UTF-8, or longer than that, goes as a blob.
+// A column of NONE or OCTETS takes a text parameter as long as it is.
+InsertMarker DbInterfaceFirebird::MarkerFor(int index, const Variant& value) const {
+    const InsertColumn& column = insertColumns[static_cast<std::size_t>(index)];
+    if (value.IsNull()) return column.leftOutWhenNull ? InsertMarker::LeftOut : InsertMarker::Value;
+    if (value.GetType() != vtString || column.text == InsertColumn::Text::None)
+        return InsertMarker::Value;
+    const std::string text = value.GetAsString();
+    const bool utf8 = IsValidUtf8(text);
+    const bool tooLong = column.text == InsertColumn::Text::AttachmentSet
+                             ? !utf8 || LongerThanUtf8Parameter(text)
+                             : text.size() > MaxTextColumnBytes;
+    if (!tooLong) return InsertMarker::Value;
+    return utf8 ? InsertMarker::TextBlob : InsertMarker::BytesBlob;
+}
+
+bool DbInterfaceFirebird::IsFloatingPoint(int index) const {
+    return insertColumns[static_cast<std::size_t>(index)].floatingPoint;
+}
+
+// One character per column: the key of the prepared INSERTs.
+void DbInterfaceFirebird::ComputeShape(const Variant* row, std::string& shape) {
+    shape.resize(static_cast<std::size_t>(ColumnCount()));
+    for (int index = 0; index < ColumnCount(); ++index)
+        shape[static_cast<std::size_t>(index)] = static_cast<char>(MarkerFor(index, row[index]));
+}
+
+PreparedInserts::Insert DbInterfaceFirebird::ComposeInsert(const std::string& shape) const {
+    PreparedInserts::Insert insert;
     std::string names;
     std::string values;
-    bool anyColumn = false;
-    for (int index = 0; index < ColumnCount(); ++index) {
-        if (row[index].IsNull()) continue;
-        if (anyColumn) {
+    for (int index = 0; index < static_cast<int>(shape.size()); ++index) {
+        const auto marker = static_cast<InsertMarker>(shape[static_cast<std::size_t>(index)]);
+        if (marker == InsertMarker::LeftOut) continue;
+        if (!insert.columns.empty()) {
             names += ", ";
             values += ", ";
         }
-        anyColumn = true;
         names += ColumnName(index);
-        values += ColumnLiteral(index, row[index], statement.parameters);
+        values += MarkerText(marker);
+        insert.columns.push_back(index);
+        insert.markers.push_back(marker);
     }
-    if (!anyColumn) return statement;
-    statement.sql.reserve(tableName.size() + names.size() + values.size() + 24);
-    statement.sql.append("INSERT INTO ").append(tableName).append(" (").append(names);
-    statement.sql.append(") VALUES (").append(values).append(")");
-    return statement;
+    insert.sql.append("INSERT INTO ").append(tableName).append(" (").append(names);
+    insert.sql.append(") VALUES (").append(values).append(")");
+    return insert;
+}
+
+bool DbInterfaceFirebird::AllNull(const Variant* row) {
+    for (int index = 0; index < ColumnCount(); ++index)
+        if (!row[index].IsNull()) return false;
+    return true;
+}
+
+std::string DbInterfaceFirebird::BuildInsertStatement(Variant* row) {
+    if (AllNull(row)) return std::string();
+    const std::shared_ptr<ConnectionState> state = Connection();
+    StatementTransaction readTransaction(*state, IBPP::amRead, IBPP::ilReadCommitted);
+    LoadInsertColumns(*state, readTransaction.Handle());
+    ComputeShape(row, insertShape);
+    return ComposeInsert(insertShape).sql;
 }
 
 // The modified columns are assigned, the key among them when it was changed;
@@ -115,19 +207,118 @@ DbInterfaceFirebird::WriteStatement DbInterfaceFirebird::ComposeUpdate(Variant* 
     return statement;
 }
 
-std::string DbInterfaceFirebird::BuildInsertStatement(Variant* row) {
-    return ComposeInsert(row).sql;
-}
-
 std::string DbInterfaceFirebird::BuildUpdateStatement(Variant* row) {
     return ComposeUpdate(row).sql;
 }
 
+// Inside the connection's explicit transaction the statement of the row's
+// shape is kept for the next rows of that shape. A statement of an own
+// transaction, committed at once, goes with it.
 void DbInterfaceFirebird::InsertRow(Variant* row) {
-    const WriteStatement statement = ComposeInsert(row);
-    if (statement.sql.empty()) throw std::runtime_error(NothingToStore);
-    ExecuteWrite(statement.sql, statement.parameters);
+    if (AllNull(row)) throw std::runtime_error(NothingToStore);
+    const std::shared_ptr<ConnectionState> state = Connection();
+    StatementTransaction writeTransaction(*state);
+    const IBPP::Transaction& handle = writeTransaction.Handle();
+    PreparedInserts::Insert ownInsert;
+    PreparedInserts::Insert* insert = nullptr;
+    WrapClientErrors(
+        [&] {
+            LoadInsertColumns(*state, handle);
+            ComputeShape(row, insertShape);
+            if (state->transactionStarted) insert = inserts.Find(insertShape, handle);
+            if (insert == nullptr) {
+                ownInsert = ComposeInsert(insertShape);
+                ownInsert.statement = IBPP::StatementFactory(state->database, handle);
+                ownInsert.statement->Prepare(ownInsert.sql);
+                insert = state->transactionStarted ? &inserts.Add(insertShape, std::move(ownInsert))
+                                                   : &ownInsert;
+            }
+            for (std::size_t marker = 0; marker < insert->columns.size(); ++marker) {
+                const int column = insert->columns[marker];
+                BindMarker(*insert->statement, static_cast<int>(marker) + 1,
+                           insert->markers[marker], IsFloatingPoint(column), row[column],
+                           state->database, handle);
+            }
+            insert->statement->Execute();
+        },
+        [&] { writeTransaction.RollBackIfOwn(); });
+    writeTransaction.CommitIfOwn();
+    if (StatementObserved()) {
+        insert->bound.clear();
+        for (const int column : insert->columns) insert->bound.push_back(&row[column]);
+        NotifyStatementExecuted(ExecutedBy::WriteBack, insert->sql, insert->bound);
+    }
     for (int index = 0; index < ColumnCount(); ++index) row[index].ClearModified();
+}
+
+// A value bound as the INSERT binds it: an integer as an integer; a real
+// number as BindReal says; a timestamp as a timestamp,
+// of which a DATE or TIME column keeps its part; a text in UTF8 when it is
+// UTF-8, or as bytes of the set NONE, as a literal with the introducer _NONE
+// carries them.
+void DbInterfaceFirebird::BindMarker(IBPP::IStatement& statement, int marker, InsertMarker kind,
+                                     bool floatingPointColumn, const Variant& value,
+                                     const IBPP::Database& database,
+                                     const IBPP::Transaction& writeTransaction) {
+    if (kind == InsertMarker::TextBlob || kind == InsertMarker::BytesBlob) {
+        statement.Set(marker, WriteBlob(database, writeTransaction, value.GetAsString()));
+        return;
+    }
+    switch (value.GetType()) {
+        case vtNull:
+            statement.SetNull(marker);
+            return;
+        case vtString: {
+            const std::string text = value.GetAsString();
+            if (text.size() > MaxTextParameterBytes)
+                statement.Set(marker, WriteBlob(database, writeTransaction, text));
+            else
+                statement.Set(marker, text, IsValidUtf8(text) ? IBPP::csUtf8 : IBPP::csNone);
+            return;
+        }
+        case vtBlob: {
+            const unsigned char* data = nullptr;
+            uint32_t length = 0;
+            value.GetAsBlob(data, length);
+            statement.Set(marker,
+                          WriteBlob(database, writeTransaction,
+                                    std::string(reinterpret_cast<const char*>(data), length)));
+            return;
+        }
+        case vtFloat:
+        case vtDouble:
+            BindReal(statement, marker, value, floatingPointColumn);
+            return;
+        case vtShort:
+        case vtLong:
+        case vtLargeInt:
+            statement.Set(marker, value.GetAsLargeInt());
+            return;
+        case vtTimestamp:
+            statement.Set(marker, ToClientTimestamp(value.GetAsTimestamp()));
+            return;
+    }
+}
+
+// A real number into a column of a floating-point type in its own type, the
+// very value that its literal, exact by design, carries; into any other
+// column, and where the engine refuses the literal (a double below the
+// smallest normal one), as the literal's text, which the engine takes as it
+// takes the literal. The engine's own reading of a text is not exact to the
+// last bit, so a real goes as text only there.
+void DbInterfaceFirebird::BindReal(IBPP::IStatement& statement, int marker, const Variant& value,
+                                   bool floatingPointColumn) {
+    if (floatingPointColumn && value.GetType() == vtFloat) {
+        statement.Set(marker, value.GetAsFloat());
+        return;
+    }
+    const double number = value.GetAsDouble();
+    if (floatingPointColumn &&
+        (number == 0 || std::fabs(number) >= std::numeric_limits<double>::min())) {
+        statement.Set(marker, number);
+        return;
+    }
+    statement.Set(marker, SQLLiteral(value), IBPP::csUtf8);
 }
 
 // A failed UPDATE gives every column back the value it had before the edit.
@@ -151,26 +342,42 @@ void DbInterfaceFirebird::DeleteRow(Variant* row) {
     ExecuteWrite(statement.sql, statement.parameters);
 }
 
-// The variable takes the value as the column would: a literal in its
-// declaration, or the parameter of the block. Told to an observer as a
-// statement of the connection, since it writes nothing.
+// The variable takes the value as the column takes it from an INSERT: a
+// parameter of the column's type, or the blob that the INSERT would send,
+// assigned to it. Told to an observer as a statement of the connection,
+// since it writes nothing.
 void DbInterfaceFirebird::CheckColumnValue(const std::string& name, const Variant& value) {
     if (tableName.empty()) throw std::logic_error("The recordset was not opened for writing");
     const int index = ColumnIndex(name);
     const std::string type = "TYPE OF COLUMN " + tableName + "." + ColumnName(index);
-    ParameterValues parameters;
-    const std::string literal = ColumnLiteral(index, value, parameters);
-    const std::string sql =
-        parameters.empty() ? "EXECUTE BLOCK AS DECLARE V " + type + " = " + literal + "; BEGIN END"
-                           : "EXECUTE BLOCK (V " + type + " = ?) AS BEGIN END";
-    ExecuteWrite(sql, parameters, ExecutedBy::Connection);
+    const std::shared_ptr<ConnectionState> state = Connection();
+    StatementTransaction writeTransaction(*state);
+    const IBPP::Transaction& handle = writeTransaction.Handle();
+    std::string sql;
+    WrapClientErrors(
+        [&] {
+            LoadInsertColumns(*state, handle);
+            InsertMarker marker = MarkerFor(index, value);
+            if (marker == InsertMarker::LeftOut) marker = InsertMarker::Value;
+            sql = marker == InsertMarker::Value
+                      ? "EXECUTE BLOCK (V " + type + " = ?) AS BEGIN END"
+                      : "EXECUTE BLOCK (P " + std::string(BlobTypeOf(marker)) +
+                            " = ?) AS DECLARE V " + type + "; BEGIN V = P; END";
+            const IBPP::Statement checker = IBPP::StatementFactory(state->database, handle);
+            checker->Prepare(sql);
+            BindMarker(*checker, 1, marker, IsFloatingPoint(index), value, state->database, handle);
+            checker->Execute();
+        },
+        [&] { writeTransaction.RollBackIfOwn(); });
+    writeTransaction.CommitIfOwn();
+    NotifyStatementExecuted(ExecutedBy::Connection, sql, BoundValues{&value});
 }
 
 // Inside the connection's explicit transaction the write stays there for its
 // owner to decide; otherwise it is a transaction of its own, committed at
 // once, or rolled back when the statement fails.
 void DbInterfaceFirebird::ExecuteWrite(const std::string& sql,
-                                       const ParameterValues& parameterValues, ExecutedBy origin) {
+                                       const ParameterValues& parameterValues) {
     const std::shared_ptr<ConnectionState> state = Connection();
     StatementTransaction writeTransaction(*state);
     const IBPP::Transaction& handle = writeTransaction.Handle();
@@ -189,7 +396,10 @@ void DbInterfaceFirebird::ExecuteWrite(const std::string& sql,
         },
         [&] { writeTransaction.RollBackIfOwn(); });
     writeTransaction.CommitIfOwn();
-    NotifyStatementExecuted(origin, sql);
+    if (!StatementObserved()) return;
+    BoundValues values;
+    for (const Variant& value : parameterValues) values.push_back(&value);
+    NotifyStatementExecuted(ExecutedBy::WriteBack, sql, values);
 }
 
 // A text goes as text, which the engine converts to the column's type
@@ -197,12 +407,21 @@ void DbInterfaceFirebird::ExecuteWrite(const std::string& sql,
 // parameter goes through a blob, and no text column can hold it. (The engine
 // turns a binary blob into text byte by byte only for ASCII.)
 void DbInterfaceFirebird::BindParameter(IBPP::IStatement& statement, int marker,
-                                        const ParameterValue& value, const IBPP::Database& database,
+                                        const Variant& value, const IBPP::Database& database,
                                         const IBPP::Transaction& writeTransaction) {
-    if (value.text && value.bytes.size() <= MaxTextParameterBytes)
-        statement.Set(marker, value.bytes);
+    std::string bytes;
+    if (value.GetType() == vtBlob) {
+        const unsigned char* data = nullptr;
+        uint32_t length = 0;
+        value.GetAsBlob(data, length);
+        bytes.assign(reinterpret_cast<const char*>(data), length);
+    } else {
+        bytes = value.GetAsString();
+    }
+    if (value.GetType() == vtString && bytes.size() <= MaxTextParameterBytes)
+        statement.Set(marker, bytes);
     else
-        statement.Set(marker, WriteBlob(database, writeTransaction, value.bytes));
+        statement.Set(marker, WriteBlob(database, writeTransaction, bytes));
 }
 
 IBPP::Blob DbInterfaceFirebird::WriteBlob(const IBPP::Database& database,

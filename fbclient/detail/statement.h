@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fbclient/ibpp.h"
 #include "fbclient/detail/listeners.h"
 #include "fbclient/detail/sql_descriptor_area.h"
 #include "fbclient/detail/status.h"
+#include "fbclient/ibpp.h"
 
 namespace IBPP {
 
@@ -38,6 +38,7 @@ public:
     int Parameters() const override;
     void SetNull(int param) override;
     void Set(int param, const std::string& value) override;
+    void Set(int param, const std::string& value, int characterSet) override;
     void Set(int param, int16_t value) override;
     void Set(int param, int32_t value) override;
     void Set(int param, int64_t value) override;
@@ -67,6 +68,16 @@ private:
     void BeforeDetach() override;
     void AfterTransactionEnd() noexcept override;
 
+    // Each parameter's type and sub-type as the engine described it: a bound
+    // value replaces them in the descriptor, and a statement executed again
+    // takes values of other kinds.
+    struct DescribedType {
+        short sqlType;
+        short subType;
+        short length;
+        short scale;
+    };
+
     // What an information request tells of a prepared statement; -1 for a
     // count it did not give.
     struct PreparedShape {
@@ -90,7 +101,15 @@ private:
     // Binds param (1-based) as a value of the given engine type, scale 0,
     // copying size bytes from data.
     void Bind(int param, short sqlType, short subType, const void* data, std::size_t size);
+    // A text in the described form of a text parameter of its character set:
+    // a VARYING of the described length, so that a statement executed again
+    // gets values of the same form every time. False when it is not that.
+    bool BindAsDescribedText(int param, const std::string& value, int characterSet);
+    // An integer in the described type of an integer parameter of scale 0
+    // that holds it. False when it is not that.
+    bool BindAsDescribedInteger(int param, int64_t value);
     XSQLVAR& Parameter(int param, const char* origin);
+    const DescribedType& DescribedParameter(int param, const char* origin);
     // The column (1-based) of the current row; LogicException when there is
     // no such column or no current row.
     const XSQLVAR& RowValue(int column, const char* origin) const;
@@ -108,6 +127,7 @@ private:
     SqlDescriptorArea columns;
     SqlDescriptorArea parameters;
     std::vector<bool> parameterSet;
+    std::vector<DescribedType> describedParameters;
     std::vector<std::string> columnNames;
     std::vector<std::string> columnAliases;
     // ColumnNum's answers for the current description: a caller reading a

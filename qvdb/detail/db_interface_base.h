@@ -31,14 +31,15 @@ public:
     virtual bool IsOpened() = 0;
     virtual int ColumnCount() = 0;
     virtual void ReadRow(Variant* row) = 0;
+    // The INSERT of the row's shape, with its "?" markers.
     virtual std::string BuildInsertStatement(Variant* row) = 0;
     virtual std::string BuildUpdateStatement(Variant* row) = 0;
     virtual void InsertRow(Variant* row) = 0;
     virtual void UpdateRow(Variant* row) = 0;
     virtual void DeleteRow(Variant* row) = 0;
     // Gives the value to a variable of the type of the editable table's
-    // column of that name, by the very literal or parameter that a write of
-    // it would send, and writes nothing: raises the engine's refusal as a
+    // column of that name, by the very parameter that an INSERT of it would
+    // bind, and writes nothing: raises the engine's refusal as a
     // CDataErrorException.
     virtual void CheckColumnValue(const std::string& name, const Variant& value) = 0;
 };

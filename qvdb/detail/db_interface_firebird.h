@@ -13,6 +13,7 @@
 #include "fbclient/ibpp.h"
 #include "qvdb/detail/connection_state.h"
 #include "qvdb/detail/db_interface_base.h"
+#include "qvdb/detail/prepared_inserts.h"
 #include "qvdb/detail/statement_transaction.h"
 #include "qvdb/statement_observer.h"
 
@@ -45,15 +46,10 @@ public:
     void DeleteRow(Variant* row) override;
     void CheckColumnValue(const std::string& name, const Variant& value) override;
 
-    // The bytes of a value that travels as a parameter: a blob's, or a text's.
-    struct ParameterValue {
-        std::string bytes;
-        bool text;
-    };
-
 private:
-    // In the order of the statement's "?" markers.
-    using ParameterValues = std::vector<ParameterValue>;
+    // The values of a statement's "?" markers, in their order: blobs, and
+    // texts too long for a literal.
+    using ParameterValues = std::vector<Variant>;
 
     // The connection's state; std::logic_error when the connection is gone.
     std::shared_ptr<ConnectionState> Connection() const;
@@ -69,7 +65,6 @@ private:
         std::string sql;
         ParameterValues parameters;
     };
-    WriteStatement ComposeInsert(Variant* row);
     WriteStatement ComposeUpdate(Variant* row);
     // The literal of a value for the column at 0-based index, or a "?" marker
     // whose value joins the parameters (write_back.cpp).
@@ -77,9 +72,29 @@ private:
 
     const char* ColumnName(int index) const;  // own name of the column at 0-based index
     const Variant& KeyValue(const Variant* row);
-    void ExecuteWrite(const std::string& sql, const ParameterValues& parameterValues,
-                      ExecutedBy origin = ExecutedBy::WriteBack);
-    static void BindParameter(IBPP::IStatement& statement, int marker, const ParameterValue& value,
+    // What an INSERT needs to know of a column of the result.
+    struct InsertColumn {
+        enum class Text { None, AttachmentSet, Bytes };  // CHAR or VARCHAR, and its set
+        bool leftOutWhenNull = true;
+        bool floatingPoint = false;
+        Text text = Text::None;
+    };
+    void ReleaseInserts();
+    void LoadInsertColumns(const ConnectionState& state, const IBPP::Transaction& transaction);
+    InsertMarker MarkerFor(int index, const Variant& value) const;
+    void ComputeShape(const Variant* row, std::string& shape);
+    PreparedInserts::Insert ComposeInsert(const std::string& shape) const;
+    bool AllNull(const Variant* row);
+    bool IsFloatingPoint(int index) const;
+    static void BindMarker(IBPP::IStatement& statement, int marker, InsertMarker kind,
+                           bool floatingPointColumn, const Variant& value,
+                           const IBPP::Database& database,
+                           const IBPP::Transaction& writeTransaction);
+    static void BindReal(IBPP::IStatement& statement, int marker, const Variant& value,
+                         bool floatingPointColumn);
+
+    void ExecuteWrite(const std::string& sql, const ParameterValues& parameterValues);
+    static void BindParameter(IBPP::IStatement& statement, int marker, const Variant& value,
                               const IBPP::Database& database,
                               const IBPP::Transaction& writeTransaction);
     static IBPP::Blob WriteBlob(const IBPP::Database& database,
@@ -102,6 +117,11 @@ private:
     std::string tableName;
     std::string primaryKeyName;
     int primaryKeyColumn = 0;  // 1-based
+    // Of the table written: filled by the first write after Open, released
+    // by Close and the next Open.
+    std::vector<InsertColumn> insertColumns;
+    PreparedInserts inserts;
+    std::string insertShape;  // the last row's, kept for its memory
     bool opened = false;
 };
 

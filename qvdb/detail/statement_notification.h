@@ -12,8 +12,14 @@ namespace detail {
 extern StatementObserver* statementObserver;  // set by SetStatementObserver
 }
 
-inline void NotifyStatementExecuted(ExecutedBy origin, const std::string& sql) {
-    if (detail::statementObserver != nullptr) detail::statementObserver->Executed(origin, sql);
+inline bool StatementObserved() {
+    return detail::statementObserver != nullptr;
+}
+
+inline void NotifyStatementExecuted(ExecutedBy origin, const std::string& sql,
+                                    const BoundValues& values) {
+    if (detail::statementObserver != nullptr)
+        detail::statementObserver->Executed(origin, sql, values);
 }
 
 }  // namespace QVDB

@@ -53,7 +53,7 @@ public:
     DiscoPieno& operator=(const DiscoPieno&) = delete;
 
 private:
-    void Executed(QVDB::ExecutedBy, const std::string& sql) override {
+    void Executed(QVDB::ExecutedBy, const std::string& sql, const QVDB::BoundValues&) override {
         if (sql.rfind("UPDATE QVER00 ", 0) != 0) return;
         rlimit pieno = limiteOriginale;
         pieno.rlim_cur = 0;

@@ -29,7 +29,8 @@ public:
     std::size_t Accepted() const { return accepted; }
 
 private:
-    void Executed(QVDB::ExecutedBy origin, const std::string& sql) override {
+    void Executed(QVDB::ExecutedBy origin, const std::string& sql,
+                  const QVDB::BoundValues&) override {
         if (origin == QVDB::ExecutedBy::Connection && sql.rfind("EXECUTE BLOCK", 0) == 0)
             ++accepted;
     }

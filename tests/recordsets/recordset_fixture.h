@@ -26,7 +26,8 @@ const char* const UpdateWithoutEdit =
 // row whose array is NULL. TEXTS has no rows and a text column of each of
 // the character sets NONE, WIN1252, UTF8 and ISO8859_1. LONG_TEXTS has no
 // rows and columns for texts longer than a literal can be. SOURCE has 3000
-// rows for copying into DEST.
+// rows for copying into DEST. WIDE_TEXTS has no rows and texts of
+// single-byte sets longer than a text parameter of the set UTF8 can be.
 const char* const Schema = R"(
 CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, A INTEGER, B VARCHAR(20),
                 C VARCHAR(20) DEFAULT 'dflt');
@@ -45,6 +46,9 @@ CREATE TABLE TEXTS (K INTEGER NOT NULL PRIMARY KEY, N VARCHAR(10), W VARCHAR(10)
 CREATE TABLE LONG_TEXTS (K INTEGER NOT NULL PRIMARY KEY, SHORT_NOTE VARCHAR(2000),
                          NOTE BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
                          BYTES VARCHAR(20000) CHARACTER SET NONE);
+CREATE TABLE WIDE_TEXTS (K INTEGER NOT NULL PRIMARY KEY,
+                         W VARCHAR(10000) CHARACTER SET WIN1252,
+                         L VARCHAR(32765) CHARACTER SET ISO8859_1);
 CREATE EXCEPTION E_FROZEN 'rows of FROZEN never change';
 CREATE TABLE SOURCE (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40), PRICE DOUBLE PRECISION,
                      STAMP TIMESTAMP, ACTIVE SMALLINT);

@@ -70,7 +70,9 @@ protected:
     }
 };
 
-TEST_F(WriteBackTest, StatementsAreComposedWithLiterals) {
+// An INSERT has a marker for every column but a NULL one with a default
+// (C has one); an UPDATE carries its values as literals.
+TEST_F(WriteBackTest, InsertsHaveMarkersAndUpdatesLiterals) {
     const char* const RowOfT = "SELECT K, A, B, C FROM T WHERE K = 5";
     const char* const RowOfBlobs = "SELECT K, DATA1, DATA2, NOTE FROM BLOBS WHERE K = 1";
     const char* const NoRowOfBlobs = "SELECT K, DATA1, DATA2, NOTE FROM BLOBS WHERE K = 0";
@@ -88,17 +90,17 @@ TEST_F(WriteBackTest, StatementsAreComposedWithLiterals) {
              row[1].SetLong(1);
              row[2].SetString("x", false);
          },
-         "INSERT INTO T (A, B) VALUES (1, 'x')"},
+         "INSERT INTO T (K, A, B) VALUES (?, ?, ?)"},
         {"new row of NULLs", RowOfT, "T", true, [](Variant* row) { MakeNew(row, 4); }, ""},
         {"row as read: every value that is not NULL", RowOfT, "T", true, [](Variant*) {},
-         "INSERT INTO T (K, A, B, C) VALUES (5, 50, 'five', 'c5')"},
+         "INSERT INTO T (K, A, B, C) VALUES (?, ?, ?, ?)"},
         {"new row with two buffers", NoRowOfBlobs, "BLOBS", true,
          [](Variant* row) {
              row[0].SetLong(2);
              row[1].SetBlob(CopyOf("first"), 5);
              row[2].SetBlob(CopyOf("second"), 6);
          },
-         "INSERT INTO BLOBS (K, DATA1, DATA2) VALUES (2, ?, ?)"},
+         "INSERT INTO BLOBS (K, DATA1, DATA2, NOTE) VALUES (?, ?, ?, ?)"},
         {"one column set to NULL", RowOfT, "T", false, [](Variant* row) { row[3].SetNull(); },
          "UPDATE T SET C = NULL WHERE K = 5"},
         {"key changed", RowOfT, "T", false, [](Variant* row) { row[0].SetLong(6); },
@@ -315,8 +317,7 @@ TEST_F(WriteBackTest, DateAndTimeColumnsReceiveThePartTheyHold) {
     for (int index = 1; index < 4; ++index)
         row[index].SetTimestamp(QVDB::Timestamp(2024, 3, 5, 7, 8, 9, 12));
     EXPECT_EQ(read.dbInterface->BuildInsertStatement(row),
-              "INSERT INTO TYPES (ID, TS, DT, TM) VALUES (3, '2024-03-05 07:08:09.0012', "
-              "'2024-03-05', '07:08:09.0012')");
+              "INSERT INTO TYPES (ID, TS, DT, TM) VALUES (?, ?, ?, ?)");
     read.dbInterface->InsertRow(row);
     const auto stored =
         Opened(QVDB::FO_RO,
@@ -464,9 +465,172 @@ TEST_F(WriteBackTest, TheTestOfAColumnSendsTheValueAsTheWriteDoes) {
     Variant tooLong, tooLarge;
     tooLong.SetString(std::string(21, 's'), false);
     tooLarge.SetLong(70000);
-    EXPECT_EQ(IBPP::EngineCode::isc_arith_except,
-              CatchDataError([&] { writer->CheckColumnValue("S", tooLong); }).EngineCode());
-    EXPECT_EQ(IBPP::EngineCode::isc_arith_except,
-              CatchDataError([&] { writer->CheckColumnValue("SM", tooLarge); }).EngineCode());
+    EXPECT_THAT(CatchDataError([&] { writer->CheckColumnValue("S", tooLong); }).EngineCodes(),
+                testing::Contains(IBPP::EngineCode::isc_arith_except));
+    EXPECT_THAT(CatchDataError([&] { writer->CheckColumnValue("SM", tooLarge); }).EngineCodes(),
+                testing::Contains(IBPP::EngineCode::isc_arith_except));
     EXPECT_EQ(0, Count("TYPES WHERE ID > 2"));
+}
+
+// The engine's own count of the statements this test's connections hold
+// prepared on T, as another attachment sees them.
+int PreparedInsertsOfT(const std::shared_ptr<QVDB::DatabaseFirebird>& monitor) {
+    return monitor->ExecuteScalarLong(
+        "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$SQL_TEXT LIKE 'INSERT INTO T %'");
+}
+
+// Rows of one shape share one prepared INSERT, a NULL bound where the column
+// has no default and left out where it has one (C's 'dflt' applies); the
+// statements go with the recordset.
+TEST_F(WriteBackTest, OnePreparedInsertServesTheRowsOfAShapeUntilClose) {
+    connection->BeginTransaction();
+    const auto writer = Opened(QVDB::FO_RW, "SELECT K, A, B, C FROM T", "T", "K");
+    const auto monitor = Connected();
+    const auto firstStatement = [&] {
+        return monitor->ExecuteScalarLong(
+            "SELECT MIN(MON$STATEMENT_ID) FROM MON$STATEMENTS WHERE MON$SQL_TEXT LIKE "
+            "'INSERT INTO T %'");
+    };
+    int prepared = 0;
+    for (int key = 10; key < 16; ++key) {
+        writer->AddNew();
+        writer->Field("K").SetLong(key);
+        if (key % 2 == 0) writer->Field("B").SetString("b" + std::to_string(key), false);
+        if (key < 13) writer->Field("C").SetString("c", false);
+        writer->Update();
+        if (key == 10) prepared = firstStatement();
+    }
+    EXPECT_EQ(prepared, firstStatement());
+    EXPECT_EQ(2, PreparedInsertsOfT(monitor));
+    writer->Close();
+    EXPECT_EQ(0, PreparedInsertsOfT(Connected()));
+    connection->Commit();
+    EXPECT_EQ(3, Count("T WHERE K >= 10 AND C = 'c'"));
+    EXPECT_EQ(3, Count("T WHERE K >= 13 AND C = 'dflt'"));
+    EXPECT_EQ(3, Count("T WHERE K >= 10 AND B IS NULL AND A IS NULL"));
+    EXPECT_EQ(1, Count("T WHERE K = 14 AND B = 'b14'"));
+}
+
+// Each kind of value arrives as it was bound: numbers to the last digit,
+// the texts of reals through their literal, a timestamp whole, NULLs.
+TEST_F(WriteBackTest, EveryKindOfValueArrivesThroughThePreparedInsert) {
+    connection->BeginTransaction();
+    const auto writer =
+        Opened(QVDB::FO_RW, "SELECT ID, S, SM, I, L, F, D, TS FROM TYPES", "TYPES", "ID");
+    writer->AddNew();
+    writer->Field("ID").SetLong(7);
+    writer->Field("S").SetString("l'\xC3\xA8", false);
+    writer->Field("SM").SetShort(-32768);
+    writer->Field("I").SetLong(2147483647);
+    writer->Field("L").SetLargeInt(-9223372036854775807LL);
+    writer->Field("F").SetFloat(0.1f);
+    writer->Field("D").SetDouble(0.30000000000000004);
+    writer->Field("TS").SetTimestamp(QVDB::Timestamp(1899, 12, 31, 23, 59, 59, 9999));
+    writer->Update();
+    writer->Close();
+    connection->Commit();
+    const auto stored = Opened(QVDB::FO_RO, "SELECT * FROM TYPES WHERE ID = 7");
+    EXPECT_EQ(stored->Field("S").GetAsString(), "l'\xC3\xA8");
+    EXPECT_EQ(stored->Field("SM").GetAsLargeInt(), -32768);
+    EXPECT_EQ(stored->Field("I").GetAsLargeInt(), 2147483647);
+    EXPECT_EQ(stored->Field("L").GetAsLargeInt(), -9223372036854775807LL);
+    EXPECT_EQ(stored->Field("F").GetAsFloat(), 0.1f);
+    EXPECT_EQ(stored->Field("D").GetAsDouble(), 0.30000000000000004);
+    EXPECT_EQ(QVDB::SQLLiteral(stored->Field("TS")), "'1899-12-31 23:59:59.9999'");
+    EXPECT_TRUE(stored->Field("DT").IsNull());
+    EXPECT_TRUE(stored->Field("BL").IsNull());
+}
+
+struct WideTextCase {
+    const char* column;
+    std::string written;
+    std::string stored;  // the column's bytes; empty when refused
+    int32_t refusal;     // the code of the refusal, or 0
+};
+
+// A column of a single-byte set holds more characters than a text parameter
+// of the set UTF8 carries (8,191): a text that it holds arrives, as the same
+// characters or, not being UTF-8, as the same bytes; a longer one is refused
+// as too long, by the write and by the test of the column alike.
+TEST_F(WriteBackTest, TextsArriveWheneverTheirSingleByteColumnHoldsThem) {
+    const WideTextCase cases[] = {
+        {"W", Repeated("\xC3\xA0", 9000), std::string(9000, '\xE0'), 0},
+        {"W", Repeated("\xE2\x82\xAC", 10000), std::string(10000, '\x80'), 0},
+        {"L", Repeated("\xC3\xA8", 32765), std::string(32765, '\xE8'), 0},
+        {"W", std::string(9000, '\xE0'), std::string(9000, '\xE0'), 0},
+        {"W", "Citt\xE0", "Citt\xE0", 0},
+        {"W", std::string(10001, 'a'), "", StringTruncation},
+        {"L", std::string(70000, '\xE8'), "", IBPP::EngineCode::isc_blob_truncation},
+    };
+    const auto utf8 = Connected("UTF8");
+    utf8->BeginTransaction();
+    int key = 1;
+    for (const WideTextCase& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + std::to_string(c.written.size()));
+        const auto writer = utf8->CreateRecordset(QVDB::FO_RW);
+        // No row is read: such a text is as long, read through the set UTF8.
+        writer->Open(std::string("SELECT K, ") + c.column + " FROM WIDE_TEXTS WHERE K = 0",
+                     "WIDE_TEXTS", "K");
+        writer->AddNew();
+        writer->Field("K").SetLong(key);
+        writer->Field(c.column).SetString(c.written, false);
+        Variant text;
+        text.SetString(c.written, false);
+        if (c.refusal != 0) {
+            const CDataErrorException refused = CatchDataError([&] { writer->Update(); });
+            EXPECT_THAT(refused.EngineCodes(), testing::Contains(c.refusal));
+            EXPECT_EQ(ErrorKind::TextTooLong, refused.Kind());
+            EXPECT_THAT(
+                CatchDataError([&] { writer->CheckColumnValue(c.column, text); }).EngineCodes(),
+                testing::Contains(c.refusal));
+        } else {
+            EXPECT_NO_THROW(writer->CheckColumnValue(c.column, text));
+            writer->Update();
+        }
+        writer->Close();
+        ++key;
+    }
+    utf8->Commit();
+    key = 1;
+    const auto bytes = Connected();
+    for (const WideTextCase& c : cases) {
+        const std::string where = " FROM WIDE_TEXTS WHERE K = " + std::to_string(key++);
+        if (c.stored.empty())
+            EXPECT_EQ(0, Count(where.substr(6)));
+        else
+            EXPECT_TRUE(bytes->ExecuteScalarString(std::string("SELECT CAST(") + c.column +
+                                                   " AS VARCHAR(32765) CHARACTER SET OCTETS)" +
+                                                   where) == c.stored)
+                << c.column << " " << c.written.size();
+    }
+}
+
+// A row that the engine refuses in the middle of a table leaves the prepared
+// INSERT to the rows after it, and the test of each column finds the value
+// refused, as the import's search for the refused value asks it.
+TEST_F(WriteBackTest, ARefusedRowLeavesThePreparedInsertToTheNextRows) {
+    connection->BeginTransaction();
+    const auto writer = Opened(QVDB::FO_RW, "SELECT K, A, B, C FROM T", "T", "K");
+    for (int key = 20; key < 25; ++key) {
+        writer->AddNew();
+        writer->Field("K").SetLong(key);
+        writer->Field("A").SetLong(key);
+        writer->Field("B").SetString(std::string(key == 22 ? 21 : 20, 'b'), false);
+        if (key != 22) {
+            writer->Update();
+            continue;
+        }
+        EXPECT_THAT(CatchDataError([&] { writer->Update(); }).EngineCodes(),
+                    testing::Contains(StringTruncation));
+        EXPECT_NO_THROW(writer->CheckColumnValue("A", writer->Field("A")));
+        EXPECT_THAT(CatchDataError([&] {
+                        writer->CheckColumnValue("B", writer->Field("B"));
+                    }).EngineCodes(),
+                    testing::Contains(StringTruncation));
+    }
+    EXPECT_EQ(1, PreparedInsertsOfT(Connected()));
+    writer->Close();
+    connection->Commit();
+    EXPECT_EQ(4, Count("T WHERE K >= 20"));
+    EXPECT_EQ(0, Count("T WHERE K = 22"));
 }

@@ -3,11 +3,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "qvdb/detail/sql_literals.h"
 #include "qvdb/recordset_base.h"
 #include "qvdb/statement_observer.h"
 #include "tests/database/connection_fixture.h"
@@ -17,12 +19,16 @@ using QVDB::ExecutedBy;
 
 namespace {
 
-using Seen = std::pair<ExecutedBy, std::string>;
+// A statement, and the literals of the values bound to its markers.
+using Seen = std::tuple<ExecutedBy, std::string, std::vector<std::string>>;
 
 class Recorder : public QVDB::StatementObserver {
 public:
-    void Executed(ExecutedBy origin, const std::string& sql) override {
-        seen.emplace_back(origin, sql);
+    void Executed(ExecutedBy origin, const std::string& sql,
+                  const QVDB::BoundValues& values) override {
+        std::vector<std::string> literals;
+        for (const QVDB::Variant* value : values) literals.push_back(QVDB::SQLLiteral(*value));
+        seen.emplace_back(origin, sql, literals);
     }
     std::vector<Seen> seen;
 };
@@ -51,10 +57,10 @@ TEST_F(ConnectionTest, StatementObserverSeesTheStatementsThatRanUntilItIsRemoved
     connection->Execute("DELETE FROM T");
 
     const std::vector<Seen> expected = {
-        {ExecutedBy::Connection, "UPDATE T SET A = 'uno' WHERE K = 1"},
-        {ExecutedBy::Connection, "SELECT COUNT(*) FROM T"},
-        {ExecutedBy::WriteBack, "INSERT INTO T (K, A) VALUES (5, 'five')"},
-        {ExecutedBy::WriteBack, "DELETE FROM T WHERE K = 5"},
+        {ExecutedBy::Connection, "UPDATE T SET A = 'uno' WHERE K = 1", {}},
+        {ExecutedBy::Connection, "SELECT COUNT(*) FROM T", {}},
+        {ExecutedBy::WriteBack, "INSERT INTO T (K, A) VALUES (?, ?)", {"5", "'five'"}},
+        {ExecutedBy::WriteBack, "DELETE FROM T WHERE K = 5", {}},
     };
     EXPECT_EQ(recorder.seen, expected);
     connection->Rollback();

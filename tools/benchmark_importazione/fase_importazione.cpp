@@ -19,7 +19,8 @@ public:
     OsservaTempi(const OsservaTempi&) = delete;
     OsservaTempi& operator=(const OsservaTempi&) = delete;
 
-    void Executed(QVDB::ExecutedBy origine, const std::string& sql) override {
+    void Executed(QVDB::ExecutedBy origine, const std::string& sql,
+                  const QVDB::BoundValues&) override {
         tempi.Eseguita(origine, sql, Orologio::now());
     }
 

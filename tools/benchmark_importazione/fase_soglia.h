@@ -1,8 +1,8 @@
-// The floor: the statements an import executed on its destination, sent
-// straight to the engine through the client library's C interface, each by
-// one execute-immediate, all in one transaction committed once. Nothing is
-// read, converted or composed on the way: what is left is the engine's own
-// work on those statements, the time no import of them can beat.
+// The floor of literal statements: the statements an import executed on its
+// destination, with their values written as literals, sent straight to the
+// engine through the client library's C interface, each by one
+// execute-immediate, all in one transaction committed once: the engine's
+// work on the statements the import composed before it bound its values.
 #pragma once
 
 #include <string>

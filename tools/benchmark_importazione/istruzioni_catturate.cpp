@@ -1,7 +1,11 @@
 #include "tools/benchmark_importazione/istruzioni_catturate.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+
+#include "qvdb/database_firebird.h"
 
 namespace benchmark {
 
@@ -9,6 +13,65 @@ namespace {
 
 char Sigla(QVDB::ExecutedBy origine) {
     return origine == QVDB::ExecutedBy::WriteBack ? 'R' : 'C';
+}
+
+// The parts of a text between the separators ", ".
+std::vector<std::string> Parti(const std::string& testo) {
+    std::vector<std::string> parti;
+    for (std::size_t da = 0; da <= testo.size();) {
+        const std::size_t fine = std::min(testo.find(", ", da), testo.size());
+        parti.push_back(testo.substr(da, fine - da));
+        da = fine + 2;
+    }
+    return parti;
+}
+
+// The literal of a value that a marker takes. A value that no literal carries
+// (a blob, a text past the literal limit) has no such form: the sample
+// archives have none.
+std::string Letterale(const QVDB::Variant& valore, const std::string& sql) {
+    static QVDB::DatabaseFirebird literali("", "", "", "", "");
+    if (valore.GetType() == QVDB::vtBlob)
+        throw std::runtime_error("istruzione senza forma letterale: " + sql.substr(0, 60));
+    return literali.ConvertToSQLString(valore);
+}
+
+// "INSERT INTO T (A, B) VALUES (?, ?)" with its values: the INSERT with
+// literals that leaves out the columns whose value is NULL.
+std::string InsertLetterale(const std::string& sql, const QVDB::BoundValues& valori) {
+    const std::size_t apertura = sql.find(" (");
+    const std::size_t valoriDa = sql.find(") VALUES (");
+    const std::vector<std::string> colonne =
+        Parti(sql.substr(apertura + 2, valoriDa - apertura - 2));
+    if (colonne.size() != valori.size())
+        throw std::runtime_error("marcatori diversi dalle colonne: " + sql.substr(0, 60));
+    std::string nomi, letterali;
+    for (std::size_t i = 0; i < colonne.size(); ++i) {
+        if (valori[i]->IsNull()) continue;
+        if (!nomi.empty()) {
+            nomi += ", ";
+            letterali += ", ";
+        }
+        nomi += colonne[i];
+        letterali += Letterale(*valori[i], sql);
+    }
+    return sql.substr(0, apertura + 2) + nomi + ") VALUES (" + letterali + ")";
+}
+
+// Any other statement: each marker replaced by the literal of its value.
+std::string ConLetterali(const std::string& sql, const QVDB::BoundValues& valori) {
+    std::string letterale;
+    std::size_t valore = 0;
+    for (const char carattere : sql) {
+        if (carattere != '?') {
+            letterale += carattere;
+            continue;
+        }
+        if (valore >= valori.size())
+            throw std::runtime_error("marcatore senza valore: " + sql.substr(0, 60));
+        letterale += Letterale(*valori[valore++], sql);
+    }
+    return letterale;
 }
 
 }  // namespace
@@ -19,8 +82,11 @@ CatturaIstruzioni::~CatturaIstruzioni() {
     QVDB::SetStatementObserver(precedente);
 }
 
-void CatturaIstruzioni::Executed(QVDB::ExecutedBy origine, const std::string& sql) {
-    istruzioni.push_back({origine, sql});
+void CatturaIstruzioni::Executed(QVDB::ExecutedBy origine, const std::string& sql,
+                                 const QVDB::BoundValues& valori) {
+    const bool riga = origine == QVDB::ExecutedBy::WriteBack && sql.rfind("INSERT INTO ", 0) == 0;
+    istruzioni.push_back(
+        {origine, riga ? InsertLetterale(sql, valori) : ConLetterali(sql, valori)});
 }
 
 void ScriviIstruzioni(const std::string& percorso, const std::vector<Istruzione>& istruzioni) {

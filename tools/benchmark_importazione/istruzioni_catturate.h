@@ -15,7 +15,10 @@ struct Istruzione {
 };
 
 // Keeps every statement it is told of while it is installed (from
-// construction to destruction).
+// construction to destruction), each with its values written into it as
+// literals in place of its "?" markers and an INSERT's NULL columns left
+// out, as the statements were composed before rows were written through
+// prepared INSERTs: the execute-immediate floor sends them so.
 class CatturaIstruzioni : public QVDB::StatementObserver {
 public:
     CatturaIstruzioni();
@@ -23,7 +26,8 @@ public:
     CatturaIstruzioni(const CatturaIstruzioni&) = delete;
     CatturaIstruzioni& operator=(const CatturaIstruzioni&) = delete;
 
-    void Executed(QVDB::ExecutedBy origine, const std::string& sql) override;
+    void Executed(QVDB::ExecutedBy origine, const std::string& sql,
+                  const QVDB::BoundValues& valori) override;
     const std::vector<Istruzione>& Istruzioni() const { return istruzioni; }
 
 private:

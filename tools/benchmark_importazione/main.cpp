@@ -1,7 +1,7 @@
-// benchmark_importazione: the import run against the engine's floor on a
-// pair of sample archives; see Uso in opzioni.cpp. Each measurement runs in
-// a child process of its own (this program with --fase), so that it starts
-// a fresh engine and its peak memory is its own.
+// benchmark_importazione: the import run against three floors (the prepared
+// copy, the literal statements, INSERT ... SELECT) on a pair of sample archives; see Uso in
+// opzioni.cpp. Each measurement runs in a child process of its own (this program with --fase), so
+// that it starts a fresh engine and its peak memory is its own.
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -14,6 +14,7 @@
 #include "import/conversione_stringhe.h"
 #include "import/impostazioni_importazione.h"
 #include "tools/benchmark_importazione/cartella_di_lavoro.h"
+#include "tools/benchmark_importazione/fase_copia.h"
 #include "tools/benchmark_importazione/fase_importazione.h"
 #include "tools/benchmark_importazione/fase_soglia.h"
 #include "tools/benchmark_importazione/istruzioni_catturate.h"
@@ -28,6 +29,8 @@ namespace {
 
 const char* const FaseImportazione = "importazione";
 const char* const FaseSoglia = "soglia";
+const char* const FaseCopia = "copia";
+const char* const FaseInsertSelect = "insertselect";
 
 // A step of the parent, with its time on the standard error.
 void Passo(const std::string& descrizione, const std::function<void()>& passo) {
@@ -42,9 +45,16 @@ void Passo(const std::string& descrizione, const std::function<void()>& passo) {
 void EseguiFase(const Opzioni& opzioni) {
     const auto impostazioni = QVImport::ImpostazioniImportazione::DaAmbiente();
     const std::vector<std::string>& argomenti = opzioni.argomentiFase;
-    if (argomenti.size() != 2) throw std::invalid_argument("--fase vuole due percorsi");
+    const bool copia = opzioni.fase == FaseCopia || opzioni.fase == FaseInsertSelect;
+    if (argomenti.size() != (copia ? 3u : 2u))
+        throw std::invalid_argument(copia ? "--fase vuole tre percorsi"
+                                          : "--fase vuole due percorsi");
     if (opzioni.fase == FaseImportazione) {
         std::cout << TestoRisultato(MisuraImportazione(argomenti[0], argomenti[1], impostazioni));
+    } else if (copia) {
+        const std::vector<Istruzione> istruzioni = LeggiIstruzioni(argomenti[0]);
+        const auto misura = opzioni.fase == FaseCopia ? MisuraCopiaPreparata : MisuraInsertSelect;
+        std::cout << TestoRisultato(misura(istruzioni, argomenti[1], argomenti[2], impostazioni));
     } else if (opzioni.fase == FaseSoglia) {
         const std::vector<Istruzione> istruzioni = LeggiIstruzioni(argomenti[0]);
         std::cout << TestoRisultato(MisuraSoglia(istruzioni, argomenti[1], impostazioni));
@@ -93,11 +103,20 @@ public:
         for (int ripetizione = 1; ripetizione <= opzioni.ripetizioni; ++ripetizione) {
             const std::string numero =
                 std::to_string(ripetizione) + "/" + std::to_string(opzioni.ripetizioni);
-            Passo("importazione " + numero,
-                  [this] { importazioni.push_back(Misura(FaseImportazione, olmero)); });
-            Passo("soglia " + numero,
-                  [this] { soglie.push_back(Misura(FaseSoglia, fileIstruzioni)); });
-            ControllaGruppi(importazioni.back(), soglie.back());
+            Passo("importazione " + numero, [this] {
+                importazioni.push_back(Misura({FaseImportazione, olmero}));
+            });
+            Passo("copia preparata " + numero, [this] {
+                soglie[0].ripetizioni.push_back(Misura({FaseCopia, fileIstruzioni, olmero}));
+            });
+            Passo("letterali " + numero, [this] {
+                soglie[1].ripetizioni.push_back(Misura({FaseSoglia, fileIstruzioni}));
+            });
+            Passo("INSERT ... SELECT " + numero, [this] {
+                soglie[2].ripetizioni.push_back(Misura({FaseInsertSelect, fileIstruzioni, olmero}));
+            });
+            for (const Soglia& soglia : soglie)
+                ControllaGruppi(importazioni.back(), soglia.ripetizioni.back());
         }
         ScriviRapporto(std::cout, importazioni, soglie);
     }
@@ -109,9 +128,12 @@ private:
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    RisultatoFase Misura(const char* fase, const std::string& origine) {
+    // A child process with the phase and its paths, the fresh destination last.
+    RisultatoFase Misura(std::vector<std::string> fase) {
         NuovaDestinazione();
-        return LeggiRisultato(EseguiFiglio({"--fase", fase, origine, destinazione}));
+        fase.insert(fase.begin(), "--fase");
+        fase.push_back(destinazione);
+        return LeggiRisultato(EseguiFiglio(fase));
     }
 
     const Opzioni& opzioni;
@@ -122,7 +144,9 @@ private:
     const std::string destinazione;
     const std::string fileIstruzioni;
     std::vector<RisultatoFase> importazioni;
-    std::vector<RisultatoFase> soglie;
+    // The prepared copy, the import's statements as literals by
+    // execute-immediate, INSERT ... SELECT per table.
+    std::vector<Soglia> soglie{{"copia", {}}, {"letterali", {}}, {"ins-sel", {}}};
 };
 
 }  // namespace

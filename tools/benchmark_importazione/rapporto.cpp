@@ -36,17 +36,20 @@ std::string Numero(double valore, int decimali) {
     return testo.str();
 }
 
-std::string RighePerSecondo(long righe, double secondi) {
-    return righe > 0 && secondi > 0 ? Numero(righe / secondi, 0) : "-";
+void Riga(std::ostream& uscita, const std::string& nome, long righe, double importazione,
+          const std::vector<double>& soglie) {
+    uscita << std::left << std::setw(26) << nome << std::right << std::setw(9) << righe
+           << std::setw(11) << Numero(importazione, 3);
+    for (const double soglia : soglie)
+        uscita << std::setw(12) << Numero(soglia, 3) << std::setw(8)
+               << (soglia > 0 ? Numero(importazione / soglia, 2) : "-");
+    uscita << "\n";
 }
 
-void Riga(std::ostream& uscita, const std::string& nome, long righe, double importazione,
-          double soglia) {
-    uscita << std::left << std::setw(26) << nome << std::right << std::setw(9) << righe
-           << std::setw(12) << Numero(importazione, 3) << std::setw(10)
-           << RighePerSecondo(righe, importazione) << std::setw(12) << Numero(soglia, 3)
-           << std::setw(10) << RighePerSecondo(righe, soglia) << std::setw(10)
-           << (soglia > 0 ? Numero(importazione / soglia, 3) : "-") << "\n";
+std::vector<double> MedianeDelleSoglie(const std::vector<Soglia>& soglie, const Misura& misura) {
+    std::vector<double> mediane;
+    for (const Soglia& soglia : soglie) mediane.push_back(MedianaDi(soglia.ripetizioni, misura));
+    return mediane;
 }
 
 double MiB(double kb) {
@@ -63,27 +66,40 @@ double Mediana(std::vector<double> valori) {
 }
 
 void ScriviRapporto(std::ostream& uscita, const std::vector<RisultatoFase>& importazioni,
-                    const std::vector<RisultatoFase>& soglie) {
+                    const std::vector<Soglia>& soglie) {
     uscita << std::left << std::setw(26) << "tabella" << std::right << std::setw(9) << "righe"
-           << std::setw(12) << "import. s" << std::setw(10) << "righe/s" << std::setw(12)
-           << "soglia s" << std::setw(10) << "righe/s" << std::setw(10) << "rapporto"
-           << "\n";
+           << std::setw(11) << "import. s";
+    for (const Soglia& soglia : soglie)
+        uscita << std::setw(12) << soglia.nome + " s" << std::setw(8) << "rapp.";
+    uscita << "\n";
     const std::vector<Gruppo>& gruppi = importazioni.front().gruppi;
     long righeTotali = 0;
     for (std::size_t i = 0; i < gruppi.size(); ++i) {
         const auto secondi = [i](const RisultatoFase& fase) { return fase.gruppi.at(i).secondi; };
         Riga(uscita, gruppi[i].nome, gruppi[i].righe, MedianaDi(importazioni, secondi),
-             MedianaDi(soglie, secondi));
+             MedianeDelleSoglie(soglie, secondi));
         righeTotali += gruppi[i].righe;
     }
     const auto totale = [](const RisultatoFase& fase) { return fase.SecondiTotali(); };
-    Riga(uscita, "totale", righeTotali, MedianaDi(importazioni, totale), MedianaDi(soglie, totale));
+    Riga(uscita, "totale", righeTotali, MedianaDi(importazioni, totale),
+         MedianeDelleSoglie(soglie, totale));
     const auto cpu = [](const RisultatoFase& fase) { return fase.secondiCpu; };
     Riga(uscita, "totale, tempo di CPU", righeTotali, MedianaDi(importazioni, cpu),
-         MedianaDi(soglie, cpu));
-    uscita << "\nRapporto nella stessa ripetizione, mediana: "
-           << Numero(MedianaDeiRapporti(importazioni, soglie, totale), 3) << " (tempo), "
-           << Numero(MedianaDeiRapporti(importazioni, soglie, cpu), 3) << " (tempo di CPU)\n";
+         MedianeDelleSoglie(soglie, cpu));
+    uscita << "\nRapporto nella stessa ripetizione, mediana:\n";
+    for (const Soglia& soglia : soglie)
+        uscita << "  " << soglia.nome << ": "
+               << Numero(MedianaDeiRapporti(importazioni, soglia.ripetizioni, totale), 3)
+               << " (tempo), "
+               << Numero(MedianaDeiRapporti(importazioni, soglia.ripetizioni, cpu), 3)
+               << " (tempo di CPU)\n";
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        if (gruppi[i].righe < 10000) continue;
+        const auto secondi = [i](const RisultatoFase& fase) { return fase.gruppi.at(i).secondi; };
+        uscita << "  " << gruppi[i].nome << ", " << soglie.front().nome << ": "
+               << Numero(MedianaDeiRapporti(importazioni, soglie.front().ripetizioni, secondi), 3)
+               << " (tempo)\n";
+    }
 
     const auto prima = [](const RisultatoFase& fase) { return double(fase.memoria.primaKb); };
     const auto picco = [](const RisultatoFase& fase) { return double(fase.memoria.piccoKb); };

@@ -48,6 +48,7 @@ inline constexpr int32_t isc_stack_trace = 335544842;
 inline constexpr int32_t isc_except2 = 335544848;
 inline constexpr int32_t isc_malformed_string = 335544849;
 inline constexpr int32_t isc_string_truncation = 335544914;
+inline constexpr int32_t isc_blob_truncation = 335544915;
 inline constexpr int32_t isc_numeric_out_of_range = 335544916;
 inline constexpr int32_t isc_trunc_limits = 335545033;
 inline constexpr int32_t isc_idx_key_value = 335545072;

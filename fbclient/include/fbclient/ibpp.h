@@ -207,6 +207,9 @@ public:
     virtual int Parameters() const = 0;
     virtual void SetNull(int param) = 0;
     virtual void Set(int param, const std::string& value) = 0;
+    // A text whose bytes are in the given character set (CharacterSetId),
+    // which the engine converts to the parameter's own type.
+    virtual void Set(int param, const std::string& value, int characterSet) = 0;
     virtual void Set(int param, int16_t value) = 0;
     virtual void Set(int param, int32_t value) = 0;
     virtual void Set(int param, int64_t value) = 0;
