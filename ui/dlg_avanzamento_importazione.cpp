@@ -1,5 +1,7 @@
 #include "ui/detail/dlg_avanzamento_importazione.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -125,16 +127,20 @@ void CDlgAvanzamentoImportazione::Mostra(const StatoImportazione& stato) {
     aggiorna(m_txtTempoRimanente, TempoRimanente(stato));
 }
 
-// By the pace of the rows copied so far.
+// By the pace of the rows copied so far; a run that has copied none has no
+// pace yet. Rounded up, and never less than a second: once every row is
+// copied the commit is still to come.
 wxString CDlgAvanzamentoImportazione::TempoRimanente(const StatoImportazione& stato) const {
     if (stato.fase == FaseImportazione::Conferma) return wxString();
     const Orologio::duration copia =
         m_inizioCopia ? Orologio::now() - *m_inizioCopia : Orologio::duration::zero();
-    if (copia < CopiaPrimaDellaStima ||
+    if (copia < CopiaPrimaDellaStima || stato.righe <= 0 ||
         stato.righe * 100 < stato.totale * PercentualePrimaDellaStima)
         return TestoTradotto("Tempo rimanente: in calcolo");
-    const auto rimanente = std::chrono::duration_cast<std::chrono::seconds>(
-        copia * (static_cast<double>(stato.totale - stato.righe) / stato.righe));
+    const std::chrono::duration<double> stima =
+        copia * (static_cast<double>(stato.totale - stato.righe) / stato.righe);
+    const std::chrono::seconds rimanente =
+        std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(stima));
     return TestoTradotto("Tempo rimanente: circa") + " " + Durata(rimanente);
 }
 
@@ -144,6 +150,7 @@ void CDlgAvanzamentoImportazione::RichiediInterruzione() {
     m_interruzioneRichiesta = true;
     m_btnAnnulla->Disable();
     m_txtFase->SetLabel(TestoTradotto("Interruzione dell'importazione in corso"));
+    m_txtTempoRimanente->SetLabel(wxString());
 }
 
 void CDlgAvanzamentoImportazione::OnAnnulla(wxCommandEvent&) {
