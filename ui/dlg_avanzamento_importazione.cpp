@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include <wx/app.h>
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "import/numero_italiano.h"
 #include "ui/detail/crea_dialogo.h"
+#include "ui/detail/solo_input_della_finestra.h"
 #include "ui/testo_tradotto.h"
 
 namespace {
@@ -96,12 +97,20 @@ wxStaticText* CDlgAvanzamentoImportazione::AggiungiTesto(wxSizer* contenuto, con
     return testo;
 }
 
-// Handles what waits for the toolkit (drawing, keys, clicks) between two
-// states. The other windows are disabled while the run works (the import
-// dialog), so input can only reach this one.
+// Between two states the toolkit handles what this window needs: drawing,
+// the keys and clicks that come to it, and its idle time, in which the
+// toolkit completes what it defers (sizes, cursors). Nothing else runs
+// meanwhile (no timers, no events queued for later, no other window's idle
+// time), and input for the other windows, which are disabled while the run
+// works, is dropped.
 bool CDlgAvanzamentoImportazione::Avanza(const StatoImportazione& stato) {
     if (!m_interruzioneRichiesta) Mostra(stato);
-    wxTheApp->Yield(true);
+    if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive()) {
+        const SoloInputDellaFinestra soloQuesta(*this);
+        ciclo->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    }
+    wxIdleEvent inattivo;
+    SendIdleEvents(inattivo);
     return !m_interruzioneRichiesta;
 }
 

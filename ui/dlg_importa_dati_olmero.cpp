@@ -105,6 +105,18 @@ private:
     wxWindow* m_focus;
 };
 
+// Marks a run in progress for as long as it lives.
+class ImportazioneInCorso {
+public:
+    explicit ImportazioneInCorso(bool& inCorso) : m_inCorso(inCorso) { m_inCorso = true; }
+    ~ImportazioneInCorso() { m_inCorso = false; }
+    ImportazioneInCorso(const ImportazioneInCorso&) = delete;
+    ImportazioneInCorso& operator=(const ImportazioneInCorso&) = delete;
+
+private:
+    bool& m_inCorso;
+};
+
 // The run with its progress window over the dialog. Only the progress
 // window takes input meanwhile; it goes when the run ends, by any way, and
 // the control that had the focus ("Procedi") has it again.
@@ -128,6 +140,7 @@ wxBEGIN_EVENT_TABLE(CDlgImportadatiOlmero, wxDialog)
     EVT_BUTTON(IdSfogliaOlmero, CDlgImportadatiOlmero::OnSfogliaOlmero)
     EVT_BUTTON(IdSfogliaVaresko, CDlgImportadatiOlmero::OnSfogliaVaresko)
     EVT_BUTTON(IdProcedi, CDlgImportadatiOlmero::OnProcedi)
+    EVT_CLOSE(CDlgImportadatiOlmero::OnChiudi)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -204,6 +217,7 @@ void CDlgImportadatiOlmero::OnSfogliaVaresko(wxCommandEvent&) {
 }
 
 void CDlgImportadatiOlmero::SfogliaCartella(wxTextCtrl* campo, const wxString& messaggio) {
+    if (m_importazioneInCorso) return;
     wxDirDialog scelta(this, messaggio, campo->GetValue(), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST,
                        wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
     if (scelta.ShowModal() == wxID_OK) campo->SetValue(scelta.GetPath());
@@ -211,6 +225,7 @@ void CDlgImportadatiOlmero::SfogliaCartella(wxTextCtrl* campo, const wxString& m
 
 // The destination is examined only once the source is known to be good.
 void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
+    if (m_importazioneInCorso) return;
     const std::optional<wxString> percorsoOlmero =
         ArchivioNellaCartella(m_txtCartellaOlmero->GetValue(), "Olmero");
     if (!percorsoOlmero) return;
@@ -226,13 +241,18 @@ void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
     QVImport::EsecuzioneImportazione importazione(m_dbOlmero, m_dbVaresko,
                                                   QVImport::ImpostazioniImportazione::DaAmbiente());
     QVImport::EsitoImportazione esito;
-    try {
-        esito = EseguiConAvanzamento(*this, importazione, percorsoOlmero, percorsoVaresko);
-    } catch (...) {
-        ScartaInputInAttesa();  // before the error window
-        throw;
+    {
+        // What was queued meanwhile is handed out still in the run, and so
+        // comes to nothing.
+        const ImportazioneInCorso inCorso(m_importazioneInCorso);
+        try {
+            esito = EseguiConAvanzamento(*this, importazione, percorsoOlmero, percorsoVaresko);
+        } catch (...) {
+            ScartaInputInAttesa();  // before the error window
+            throw;
+        }
+        ScartaInputInAttesa();
     }
-    ScartaInputInAttesa();
     switch (esito) {
         case QVImport::EsitoImportazione::Rifiutata:
             MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);
@@ -246,4 +266,13 @@ void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
             Close(true);
             return;
     }
+}
+
+// No close while a run is in progress; otherwise the toolkit's own.
+void CDlgImportadatiOlmero::OnChiudi(wxCloseEvent& event) {
+    if (!m_importazioneInCorso) {
+        event.Skip();
+        return;
+    }
+    if (event.CanVeto()) event.Veto();
 }

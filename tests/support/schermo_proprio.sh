@@ -8,14 +8,17 @@ set -euo pipefail
 
 cartella=$(mktemp -d)
 server=
+programma=
 fine() {
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-  fi
+  for processo in $programma $server; do
+    kill "$processo" 2>/dev/null || true
+    wait "$processo" 2>/dev/null || true
+  done
   rm -rf "$cartella"
 }
 trap fine EXIT
+# Ended from outside (a CTest timeout): the program and the server go too.
+trap 'exit 143' TERM INT HUP
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$cartella/numero" 2>"$cartella/xvfb.log" &
@@ -29,4 +32,10 @@ until [ -s "$cartella/numero" ]; do
   fi
   sleep 0.02
 done
-DISPLAY=":$(head -n1 "$cartella/numero")" "$@"
+DISPLAY=":$(head -n1 "$cartella/numero")" "$@" &
+programma=$!
+# wait returns at once when a signal comes, so that its trap runs.
+stato=0
+wait "$programma" || stato=$?
+programma=
+exit "$stato"
