@@ -7,6 +7,7 @@
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "import/numero_italiano.h"
 #include "ui/detail/crea_dialogo.h"
@@ -20,6 +21,9 @@ using QVImport::NumeroItaliano;
 using QVImport::StatoImportazione;
 
 const int PassiBarra = 1000;
+
+// See LasciaDisegnare.
+const std::chrono::milliseconds TempoPerDisegnare(300);
 
 // The estimate waits until the copy has gone on for a while and has done a
 // part of the rows: before, the pace of the first tables says little.
@@ -97,21 +101,44 @@ wxStaticText* CDlgAvanzamentoImportazione::AggiungiTesto(wxSizer* contenuto, con
     return testo;
 }
 
-// Between two states the toolkit handles what this window needs: drawing,
-// the keys and clicks that come to it, and its idle time, in which the
-// toolkit completes what it defers (sizes, cursors). Nothing else runs
-// meanwhile (no timers, no events queued for later, no other window's idle
-// time), and input for the other windows, which are disabled while the run
-// works, is dropped.
+// Between two states the toolkit handles what this window needs. Then the
+// window is drawn, before the run goes on: its next call may keep the
+// window from drawing for a while (the commit, the rollback after a stop,
+// counting the rows of a large table: single calls to the engine), and the
+// window must show meanwhile what is going on. "Annulla" disabled (the
+// commit, a stop) is given the time the toolkit takes to show it.
 bool CDlgAvanzamentoImportazione::Avanza(const StatoImportazione& stato) {
+    const bool annullaAttivo = m_btnAnnulla->IsEnabled();
     if (!m_interruzioneRichiesta) Mostra(stato);
+    GestisciEventi();
+    if (m_btnAnnulla->IsEnabled() != annullaAttivo) LasciaDisegnare();
+    Update();
+    return !m_interruzioneRichiesta;
+}
+
+// Drawing, the keys and clicks that come to this window, and its idle time,
+// in which the toolkit completes what it defers (sizes, cursors). Nothing
+// else runs meanwhile (no timers, no events queued for later, no other
+// window's idle time), and input for the other windows, which are disabled
+// while the run works, is dropped.
+void CDlgAvanzamentoImportazione::GestisciEventi() {
     if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive()) {
         const SoloInputDellaFinestra soloQuesta(*this);
         ciclo->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     }
     wxIdleEvent inattivo;
     SendIdleEvents(inattivo);
-    return !m_interruzioneRichiesta;
+}
+
+// The toolkit shows a control's new state on the clock of the screen's
+// frames, and GTK's themes move to it in a short transition (a fifth of a
+// second): it is given that long, and a little more.
+void CDlgAvanzamentoImportazione::LasciaDisegnare() {
+    const Orologio::time_point fine = Orologio::now() + TempoPerDisegnare;
+    do {
+        wxMilliSleep(5);
+        GestisciEventi();
+    } while (Orologio::now() < fine);
 }
 
 void CDlgAvanzamentoImportazione::Mostra(const StatoImportazione& stato) {

@@ -21,16 +21,22 @@
 #include <wx/eventfilter.h>
 #include <wx/gauge.h>
 #include <wx/modalhook.h>
+#include <wx/utils.h>
 
+#include <chrono>
 #include <functional>
+#include <string>
 
 #include "import/esecuzione_importazione.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
+#include "tests/import/conferma_lenta.h"
 #include "tests/import/expected_destination.h"
 #include "tests/support/database_template.h"
 #include "tests/support/test_database.h"
+#include "tests/ui/schermo_ripreso.h"
 #include "tools/genera_archivi_campione/riempimento_olmero.h"
+#include "ui/detail/dlg_avanzamento_importazione.h"
 #endif
 
 namespace {
@@ -528,9 +534,11 @@ public:
     FinestreRisposte() { Register(); }
     ~FinestreRisposte() override { Unregister(); }
     std::vector<wxString> venute;
+    std::vector<std::chrono::steady_clock::time_point> quando;
 
 protected:
     int Enter(wxDialog* dialogo) override {
+        quando.push_back(std::chrono::steady_clock::now());
         if (auto* messaggio = dynamic_cast<wxMessageDialog*>(dialogo)) {
             venute.push_back(messaggio->GetMessage());
             return wxID_OK;
@@ -600,6 +608,83 @@ TEST_F(DialogoImportazione, WhileARunIsInProgressProcediTheFolderButtonsAndTheCl
     Premi(IdProcedi);
     EXPECT_EQ(1u, ferma.azioniFatte);
     EXPECT_EQ(std::vector<wxString>{QVImport::MessaggioImportazioneInterrotta}, finestre.venute);
+}
+
+// The parts of the progress window that tell whether the run can still be
+// stopped: the step and "Annulla", where the screen shows them.
+std::vector<wxRect> ZoneDellaFase(wxDialog& finestra) {
+    return {PerNome<wxStaticText>(finestra, "fase").GetScreenRect(),
+            PerId<wxButton>(finestra, wxID_CANCEL).GetScreenRect()};
+}
+
+// Those parts as a progress window in the given state shows them once it
+// has had all the time it wants to draw.
+std::vector<std::string> ZoneDisegnate(wxWindow& dialogo, const QVImport::StatoImportazione& stato,
+                                       const std::vector<wxRect>& zone) {
+    CDlgAvanzamentoImportazione finestra(&dialogo);
+    EXPECT_EQ(zone, ZoneDellaFase(finestra));
+    for (int volta = 0; volta < 25; ++volta) {
+        finestra.Avanza(stato);
+        wxMilliSleep(20);
+    }
+    return SchermoRipreso::Immagini(zone);
+}
+
+// The commit keeps the window from drawing for as long as it lasts (here 3
+// s, by a trigger of the archive): before it begins, the window is drawn as
+// committing, with its step and "Annulla" disabled. Read back from the X
+// server while the commit runs.
+TEST_F(DialogoImportazione, WhileTheCommitRunsTheProgressWindowShowsItDrawn) {
+    const importtest::ArchivePair archivi(
+        importtest::SourceFile("tests/import/olmero_casi.sql"),
+        importtest::SourceFile("tools/schema/varesko_seed.sql") + importtest::ConfermaLenta(3000));
+    CampoOlmero(*dialogo).SetValue(archivi.OlmeroFolder());
+    CampoVaresko(*dialogo).SetValue(archivi.VareskoFolder());
+    dialogo->Show();
+
+    SchermoRipreso schermo;
+    std::vector<wxRect> zone;
+    OsservaAvanzamento osserva(*dialogo, {{Sempre, [&](wxDialog& finestra) {
+                                               zone = ZoneDellaFase(finestra);
+                                               schermo.Riprendi(zone);
+                                           }}});
+    FinestreRisposte finestre;
+    Premi(IdProcedi);
+    schermo.Ferma();
+    ASSERT_EQ(1u, finestre.quando.size());
+    ASSERT_TRUE(finestre.venute.front().StartsWith(QVImport::MessaggioImportazioneTerminata));
+
+    QVImport::StatoImportazione conferma;
+    conferma.fase = QVImport::FaseImportazione::Conferma;
+    conferma.righe = conferma.totale = 1000;
+    QVImport::StatoImportazione copia = conferma;
+    copia.fase = QVImport::FaseImportazione::Copia;
+    copia.titolo = "Dati della ditta (stampe e banca)";
+    copia.righeTabella = copia.totaleTabella = 1;
+    const std::vector<std::string> attese = ZoneDisegnate(*dialogo, conferma, zone);
+    const std::vector<std::string> primaDellaConferma = ZoneDisegnate(*dialogo, copia, zone);
+    ASSERT_EQ(2u, attese.size());
+    ASSERT_NE(attese[0], primaDellaConferma[0]) << "the step cannot be told from the picture";
+    ASSERT_NE(attese[1], primaDellaConferma[1]) << "Annulla cannot be told from the picture";
+
+    // Well inside the commit: its last 3 s before the message, but for what
+    // follows it (closing the archives).
+    const auto fine = finestre.quando.front();
+    int riprese = 0;
+    std::vector<long long> faseDiversa, annullaDiverso;  // ms before the message
+    for (const SchermoRipreso::Ripresa& ripresa : schermo.Riprese()) {
+        const auto prima =
+            std::chrono::duration_cast<std::chrono::milliseconds>(fine - ripresa.quando).count();
+        if (prima > 2200 || prima < 700) continue;
+        ++riprese;
+        if (ripresa.immagini[0] != attese[0]) faseDiversa.push_back(prima);
+        if (ripresa.immagini[1] != attese[1]) annullaDiverso.push_back(prima);
+    }
+    EXPECT_EQ(std::vector<long long>{}, faseDiversa)
+        << "the step drawn otherwise, ms before the end";
+    EXPECT_EQ(std::vector<long long>{}, annullaDiverso)
+        << "Annulla drawn otherwise, ms before the end";
+    EXPECT_GT(riprese, 10);
 }
 #endif
 

@@ -30,6 +30,8 @@ private:
 
     void CreaControlli();
     wxStaticText* AggiungiTesto(wxSizer* contenuto, const char* nome);
+    void GestisciEventi();
+    void LasciaDisegnare();
     void Mostra(const QVImport::StatoImportazione& stato);
     wxString TempoRimanente(const QVImport::StatoImportazione& stato) const;
     void RichiediInterruzione();
