@@ -117,17 +117,21 @@ bool CDlgAvanzamentoImportazione::Avanza(const StatoImportazione& stato) {
 }
 
 // Drawing, the keys and clicks that come to this window, and its idle time,
-// in which the toolkit completes what it defers (sizes, cursors). Nothing
-// else runs meanwhile (no timers, no events queued for later, no other
-// window's idle time), and input for the other windows, which are disabled
-// while the run works, is dropped.
+// in which the toolkit completes what it defers (sizes, cursors).
 void CDlgAvanzamentoImportazione::GestisciEventi() {
+    DisegnoEInput();
+    wxIdleEvent inattivo;
+    SendIdleEvents(inattivo);
+}
+
+// Nothing else runs meanwhile (no timers, no events queued for later, no
+// other window's idle time), and input for the other windows, which are
+// disabled while the run works, is dropped.
+void CDlgAvanzamentoImportazione::DisegnoEInput() {
     if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive()) {
         const SoloInputDellaFinestra soloQuesta(*this);
         ciclo->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     }
-    wxIdleEvent inattivo;
-    SendIdleEvents(inattivo);
 }
 
 // The toolkit shows a control's new state on the clock of the screen's
@@ -137,7 +141,7 @@ void CDlgAvanzamentoImportazione::LasciaDisegnare() {
     const Orologio::time_point fine = Orologio::now() + TempoPerDisegnare;
     do {
         wxMilliSleep(5);
-        GestisciEventi();
+        DisegnoEInput();
     } while (Orologio::now() < fine);
 }
 
