@@ -4,9 +4,9 @@
 // toolkit draw the windows and hand this one its keys and clicks; input for
 // any other window is dropped meanwhile. Each new state is drawn before the
 // run goes on, so that a long call of the run (the commit) finds it on the
-// screen. "Annulla", Esc and the close box ask
-// the run to stop. Return and space do nothing: a stray key must not stop a
-// run that has gone on for minutes.
+// screen. "Annulla", Esc and the close box ask the run to stop. Return and
+// space do nothing: a stray key must not stop a run that has gone on for
+// minutes.
 #pragma once
 
 #include <chrono>
