@@ -35,7 +35,9 @@
 #include "tests/e2e_support/utente.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
+#include "tests/import/conferma_lenta.h"
 #include "tests/import/expected_destination.h"
+#include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_database.h"
 #include "tools/genera_archivi_campione/riempimento_olmero.h"
@@ -538,10 +540,10 @@ TEST(Interruzione, AProgramKilledInTheMiddleOfTheImportLeavesBothArchivesAsTheyW
     importazione.ComePrima();
 }
 
-// SIGTERM (a session that logs out) and SIGINT (Ctrl+C) end the program at
-// once, with nothing committed: when it waits for the user after a refused
-// "Procedi", the engine loaded, and in the middle of an import, which both
-// archives then hold nothing of.
+// SIGTERM (a session that logs out), SIGINT (Ctrl+C) and SIGHUP (its
+// terminal closed) end the program at once, with nothing committed: when it
+// waits for the user after a refused "Procedi", the engine loaded, and in
+// the middle of an import, which both archives then hold nothing of.
 struct Segnale {
     const char* nome;
     int numero;
@@ -588,8 +590,44 @@ TEST_P(FineSuSegnale, EndsTheProgramInTheMiddleOfAnImportAndLeavesBothArchivesAs
     importazione.ComePrima();
 }
 
+// Once the destination's commit has begun, the run cannot be stopped: a
+// closing signal that comes meanwhile lets the commit finish, and ends the
+// program right after, by the signal. Varesko then holds the whole import,
+// its generators included. The commit is made to last by a trigger of the
+// archive, which opens a third archive as it begins to wait: the test sees
+// the commit begin by that file's opening.
+TEST_P(FineSuSegnale, DuringTheCommitLetsItFinishAndThenEndsTheProgram) {
+    const testsupport::ScratchFolder cartella;
+    const std::string avviso = cartella.File("avviso.fdb");
+    testsupport::DatabaseTemplate("CREATE TABLE AVVISO (X INTEGER);").CopyTo(avviso);
+    const ArchivePair archivi(Casi(), SourceFile("tools/schema/varesko_seed.sql") +
+                                          importtest::ConfermaLenta(4000, avviso));
+    const ArchiveContent olmero = ReadArchive(archivi.OlmeroPath());
+    const ArchiveContent varesko = ReadArchive(archivi.VareskoPath());
+    const int osservatore = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(osservatore, 0);
+    ASSERT_GE(inotify_add_watch(osservatore, avviso.c_str(), IN_OPEN), 0);
+    FinestreX finestre;
+    const auto programma = Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder());
+    Utente utente(finestre, *programma);
+    ASSERT_TRUE(utente.PremiProcedi());
+    pollfd attesa{osservatore, POLLIN, 0};
+    const bool iniziata = poll(&attesa, 1, 120000) == 1;
+    close(osservatore);
+    ASSERT_TRUE(iniziata) << "the commit did not begin";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // well inside the commit
+    kill(programma->Pid(), GetParam().numero);
+
+    programma->AttendiUscita(std::chrono::seconds(60));
+    EXPECT_EQ(GetParam().numero, programma->Segnale().value_or(0));
+    EXPECT_EQ(
+        "", Differences(ExpectedDestination(olmero, varesko), ReadArchive(archivi.VareskoPath())));
+    EXPECT_EQ("", Differences(olmero, ReadArchive(archivi.OlmeroPath())));
+}
+
 INSTANTIATE_TEST_SUITE_P(Segnali, FineSuSegnale,
-                         testing::Values(Segnale{"SIGTERM", SIGTERM}, Segnale{"SIGINT", SIGINT}),
+                         testing::Values(Segnale{"SIGTERM", SIGTERM}, Segnale{"SIGINT", SIGINT},
+                                         Segnale{"SIGHUP", SIGHUP}),
                          [](const testing::TestParamInfo<Segnale>& info) {
                              return std::string(info.param.nome);
                          });

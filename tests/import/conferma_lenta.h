@@ -11,7 +11,9 @@
 namespace importtest {
 
 // The statements that add the trigger, for the rows of an ArchivePair's
-// Varesko (after the rows of a new installation).
-std::string ConfermaLenta(int millisecondi);
+// Varesko (after the rows of a new installation). With an archive to tell
+// (avviso, an existing database file), the trigger opens it as the wait
+// begins, and a test that watches the file sees the commit begin.
+std::string ConfermaLenta(int millisecondi, const std::string& avviso = std::string());
 
 }  // namespace importtest
