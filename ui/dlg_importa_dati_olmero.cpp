@@ -1,5 +1,7 @@
 #include "ui/dlg_importa_dati_olmero.h"
 
+#include <chrono>
+#include <initializer_list>
 #include <optional>
 
 #include <wx/cursor.h>
@@ -60,16 +62,39 @@ void AggiungiSpaziatore(wxSizer* sizer) {
     sizer->Add(7, 8, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
-// Keys pressed and clicks made while a step of the run kept the windows from
-// responding (the commit) wait in the queue, and would answer the first
-// window that takes input: the message that tells how the run ended. They
-// are handed out while every window is disabled, and so come to nothing.
-// Disabling takes the focus away from the control that had it, which gets it
-// back.
+// The keys that answer a message box.
+bool TastoDiRispostaPremuto() {
+    for (const wxKeyCode tasto : {WXK_ESCAPE, WXK_RETURN, WXK_NUMPAD_ENTER, WXK_SPACE})
+        if (wxGetKeyState(tasto)) return true;
+    return false;
+}
+
+// How long the keys that answer a message stay up before the message that
+// tells how the run ended is shown, and the most that is waited for it.
+const std::chrono::milliseconds TastieraFerma(300);
+const std::chrono::seconds AttesaMassimaTastiera(30);
+
+// Keys pressed and clicks made while the run worked wait in the queue, and
+// would answer the first window that takes input: the message that tells
+// how the run ended. A key held down (Esc, which stopped the run, repeated
+// by the keyboard) or pressed again and again would answer it as soon as it
+// appears. So that message waits until those keys have been left alone for
+// a moment; meanwhile, and once more after, what comes is handed out while
+// every window is disabled, and so comes to nothing. Disabling takes the
+// focus away from the control that had it, which gets it back.
 void ScartaInputInAttesa() {
+    using Orologio = std::chrono::steady_clock;
     wxWindow* const focus = wxWindow::FindFocus();
     {
         const wxWindowDisabler tutteDisabilitate;
+        const Orologio::time_point limite = Orologio::now() + AttesaMassimaTastiera;
+        Orologio::time_point ultimoTasto = Orologio::now();
+        while (Orologio::now() - ultimoTasto < TastieraFerma && Orologio::now() < limite) {
+            if (TastoDiRispostaPremuto()) ultimoTasto = Orologio::now();
+            if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive())
+                ciclo->YieldFor(wxEVT_CATEGORY_ALL);
+            wxMilliSleep(5);
+        }
         if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive())
             ciclo->YieldFor(wxEVT_CATEGORY_ALL);
     }

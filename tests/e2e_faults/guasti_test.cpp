@@ -721,4 +721,56 @@ TEST(TastiDuranteLImportazione, DoNotAnswerTheMessageThatEndsTheRun) {
                       ReadArchive(importazione.archivi.VareskoPath())));
 }
 
+// Esc held down, or pressed again and again, stops the run; the Escs that
+// keep coming meanwhile (the keyboard's repeats, a user who goes on
+// pressing) do not answer the message that tells the stop, which stays
+// until the user answers it, nor close the dialog under it.
+TEST(TastiDuranteLImportazione, EscHeldDownOrPressedAgainStopsTheRunAndLeavesTheMessage) {
+    struct Caso {
+        const char* nome;
+        std::function<bool(FinestreX&, Window)> premi;
+    };
+    const Caso casi[] = {
+        {"held down",
+         [](FinestreX& finestre, Window avanzamento) {
+             return finestre.TieniPremuto(avanzamento, "Escape", std::chrono::seconds(3));
+         }},
+        {"pressed again and again",
+         [](FinestreX& finestre, Window avanzamento) {
+             return finestre.PremiPiuVolte(avanzamento, "Escape", 100,
+                                           std::chrono::milliseconds(30));
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ImportazioneLunga importazione;
+        ASSERT_TRUE(importazione.Avvia());
+        Programma& programma = *importazione.programma;
+        const auto avanzamento =
+            importazione.finestre.Cerca(programma.Pid(), "Importazione in corso");
+        ASSERT_TRUE(avanzamento);
+        ASSERT_TRUE(caso.premi(importazione.finestre, *avanzamento));
+
+        // The message comes a moment after the run's window goes.
+        AttendiFinche(
+            [&] {
+                return !importazione.finestre.Cerca(programma.Pid(), "Importazione in corso") ||
+                       programma.Uscita();
+            },
+            AttesaImportazione);
+        const Finestra esito = importazione.utente->AttendiFinestra(std::chrono::seconds(10));
+        ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << importazione.utente->Racconta(esito);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_TRUE(importazione.finestre.Cerca(programma.Pid(), TitoloApplicazione))
+            << "the message was answered";
+        ASSERT_FALSE(programma.Uscita());
+        ASSERT_TRUE(importazione.utente->Conferma(esito.id));
+        const auto dialogo = importazione.utente->AttendiDialogo();
+        ASSERT_TRUE(dialogo);
+        importazione.ComePrima();
+        importazione.finestre.Chiudi(*dialogo);
+        EXPECT_EQ(UscitaNormale, programma.AttendiUscita());
+    }
+}
+
 }  // namespace

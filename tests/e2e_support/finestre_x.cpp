@@ -6,6 +6,7 @@
 #include <climits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "tests/e2e_support/programma.h"
@@ -122,6 +123,20 @@ bool FinestreX::Premi(Window finestra, const std::vector<std::string>& tasti) {
         "timeout", "30", "xdotool", "windowfocus", "--sync", std::to_string(finestra), "key"};
     comando.insert(comando.end(), tasti.begin(), tasti.end());
     return Esegui(comando) == 0;
+}
+
+bool FinestreX::TieniPremuto(Window finestra, const std::string& tasto,
+                             std::chrono::milliseconds durata) {
+    return Esegui({"timeout", "30", "xdotool", "windowfocus", "--sync", std::to_string(finestra),
+                   "keydown", tasto, "sleep", std::to_string(durata.count() / 1000.0), "keyup",
+                   tasto}) == 0;
+}
+
+bool FinestreX::PremiPiuVolte(Window finestra, const std::string& tasto, int volte,
+                              std::chrono::milliseconds intervallo) {
+    return Esegui({"timeout", "30", "xdotool", "windowfocus", "--sync", std::to_string(finestra),
+                   "key", "--repeat", std::to_string(volte), "--delay",
+                   std::to_string(intervallo.count()), tasto}) == 0;
 }
 
 std::string FinestreX::Immagine(Window finestra) {
