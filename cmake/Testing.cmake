@@ -2,7 +2,11 @@
 #   ENGINE:  the test loads the embedded Firebird engine. LeakSanitizer aborts
 #            at exit in such a process, so leak detection is off for it; the
 #            tests that never touch the engine keep it on.
-#   DISPLAY: the test opens windows and needs an X display (Xvfb in ./test.sh).
+#   DISPLAY: the test opens windows and needs an X display. On Linux CTest
+#            runs it on a display of its own (tests/support/schermo_proprio.sh
+#            starts an Xvfb for it alone), so that tests run side by side
+#            cannot take the keyboard focus from each other's windows; the
+#            Windows build's tests run under wine on the display of ./test.sh.
 #            GTK's accessibility bridge is off, and LeakSanitizer ignores the
 #            caches that fontconfig and D-Bus keep for the life of a process
 #            (cmake/display_leaks.supp).
@@ -23,7 +27,12 @@ function(qv_add_test name)
   if(T_MANUAL)
     return()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_DISPLAY AND NOT WIN32)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/schermo_proprio.sh
+                                  $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(env "ISC_USER=QUORVEL" "ISC_PASSWORD=lamdo")
   if(T_ENGINE)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0")

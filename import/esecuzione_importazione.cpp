@@ -9,6 +9,7 @@
 #include "import/detail/esecuzione_trasferimenti.h"
 #include "import/detail/nome_locale_archivio.h"
 #include "import/detail/relatore_avanzamento.h"
+#include "import/detail/segnali_rinviati.h"
 #include "import/detail/trasferimenti.h"
 #include "import/detail/valori_generatori.h"
 #include "import/rifiuti_righe.h"
@@ -148,7 +149,10 @@ EsitoImportazione EsecuzioneImportazione::EseguiFasi(const wxString& percorsoOlm
     avanzamento.Fase(FaseImportazione::Conferma);
     // The source was only read; it is committed all the same, first.
     Conferma(Archivio::Olmero, [&] { m_dbOlmero->Commit(); });
-    Conferma(Archivio::Varesko, [&] { CommitDestinazione(*m_dbVaresko, generatori); });
+    {
+        const SegnaliRinviati finoAllaFineDellaConferma;
+        Conferma(Archivio::Varesko, [&] { CommitDestinazione(*m_dbVaresko, generatori); });
+    }
     m_dbOlmero->Disconnect();
     m_dbVaresko->Disconnect();
     m_righeCopiate = std::move(resoconto.copiate);

@@ -1,13 +1,17 @@
 #include "ui/detail/dlg_avanzamento_importazione.h"
 
-#include <wx/app.h>
+#include <algorithm>
+
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "import/numero_italiano.h"
 #include "ui/detail/crea_dialogo.h"
+#include "ui/detail/solo_input_della_finestra.h"
 #include "ui/testo_tradotto.h"
 
 namespace {
@@ -17,6 +21,9 @@ using QVImport::NumeroItaliano;
 using QVImport::StatoImportazione;
 
 const int PassiBarra = 1000;
+
+// See LasciaDisegnare.
+const std::chrono::milliseconds TempoPerDisegnare(300);
 
 // The estimate waits until the copy has gone on for a while and has done a
 // part of the rows: before, the pace of the first tables says little.
@@ -94,13 +101,48 @@ wxStaticText* CDlgAvanzamentoImportazione::AggiungiTesto(wxSizer* contenuto, con
     return testo;
 }
 
-// Handles what waits for the toolkit (drawing, keys, clicks) between two
-// states. The other windows are disabled while the run works (the import
-// dialog), so input can only reach this one.
+// Between two states the toolkit handles what this window needs. Then the
+// window is drawn, before the run goes on: its next call may keep the
+// window from drawing for a while (the commit, the rollback after a stop,
+// counting the rows of a large table: single calls to the engine), and the
+// window must show meanwhile what is going on. "Annulla" disabled (the
+// commit, a stop) is given the time the toolkit takes to show it.
 bool CDlgAvanzamentoImportazione::Avanza(const StatoImportazione& stato) {
+    const bool annullaAttivo = m_btnAnnulla->IsEnabled();
     if (!m_interruzioneRichiesta) Mostra(stato);
-    wxTheApp->Yield(true);
+    GestisciEventi();
+    if (m_btnAnnulla->IsEnabled() != annullaAttivo) LasciaDisegnare();
+    Update();
     return !m_interruzioneRichiesta;
+}
+
+// Drawing, the keys and clicks that come to this window, and its idle time,
+// in which the toolkit completes what it defers (sizes, cursors).
+void CDlgAvanzamentoImportazione::GestisciEventi() {
+    DisegnoEInput();
+    wxIdleEvent inattivo;
+    SendIdleEvents(inattivo);
+}
+
+// Nothing else runs meanwhile (no timers, no events queued for later, no
+// other window's idle time), and input for the other windows, which are
+// disabled while the run works, is dropped.
+void CDlgAvanzamentoImportazione::DisegnoEInput() {
+    if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive()) {
+        const SoloInputDellaFinestra soloQuesta(*this);
+        ciclo->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    }
+}
+
+// The toolkit shows a control's new state on the clock of the screen's
+// frames, and GTK's themes move to it in a short transition (a fifth of a
+// second): it is given that long, and a little more.
+void CDlgAvanzamentoImportazione::LasciaDisegnare() {
+    const Orologio::time_point fine = Orologio::now() + TempoPerDisegnare;
+    do {
+        wxMilliSleep(5);
+        DisegnoEInput();
+    } while (Orologio::now() < fine);
 }
 
 void CDlgAvanzamentoImportazione::Mostra(const StatoImportazione& stato) {
@@ -125,16 +167,20 @@ void CDlgAvanzamentoImportazione::Mostra(const StatoImportazione& stato) {
     aggiorna(m_txtTempoRimanente, TempoRimanente(stato));
 }
 
-// By the pace of the rows copied so far.
+// By the pace of the rows copied so far; a run that has copied none has no
+// pace yet. Rounded up, and never less than a second: once every row is
+// copied the commit is still to come.
 wxString CDlgAvanzamentoImportazione::TempoRimanente(const StatoImportazione& stato) const {
     if (stato.fase == FaseImportazione::Conferma) return wxString();
     const Orologio::duration copia =
         m_inizioCopia ? Orologio::now() - *m_inizioCopia : Orologio::duration::zero();
-    if (copia < CopiaPrimaDellaStima ||
+    if (copia < CopiaPrimaDellaStima || stato.righe <= 0 ||
         stato.righe * 100 < stato.totale * PercentualePrimaDellaStima)
         return TestoTradotto("Tempo rimanente: in calcolo");
-    const auto rimanente = std::chrono::duration_cast<std::chrono::seconds>(
-        copia * (static_cast<double>(stato.totale - stato.righe) / stato.righe));
+    const std::chrono::duration<double> stima =
+        copia * (static_cast<double>(stato.totale - stato.righe) / stato.righe);
+    const std::chrono::seconds rimanente =
+        std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(stima));
     return TestoTradotto("Tempo rimanente: circa") + " " + Durata(rimanente);
 }
 
@@ -144,6 +190,7 @@ void CDlgAvanzamentoImportazione::RichiediInterruzione() {
     m_interruzioneRichiesta = true;
     m_btnAnnulla->Disable();
     m_txtFase->SetLabel(TestoTradotto("Interruzione dell'importazione in corso"));
+    m_txtTempoRimanente->SetLabel(wxString());
 }
 
 void CDlgAvanzamentoImportazione::OnAnnulla(wxCommandEvent&) {

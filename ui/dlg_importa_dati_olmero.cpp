@@ -1,5 +1,7 @@
 #include "ui/dlg_importa_dati_olmero.h"
 
+#include <chrono>
+#include <initializer_list>
 #include <optional>
 
 #include <wx/cursor.h>
@@ -60,16 +62,39 @@ void AggiungiSpaziatore(wxSizer* sizer) {
     sizer->Add(7, 8, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
-// Keys pressed and clicks made while a step of the run kept the windows from
-// responding (the commit) wait in the queue, and would answer the first
-// window that takes input: the message that tells how the run ended. They
-// are handed out while every window is disabled, and so come to nothing.
-// Disabling takes the focus away from the control that had it, which gets it
-// back.
+// The keys that answer a message box.
+bool TastoDiRispostaPremuto() {
+    for (const wxKeyCode tasto : {WXK_ESCAPE, WXK_RETURN, WXK_NUMPAD_ENTER, WXK_SPACE})
+        if (wxGetKeyState(tasto)) return true;
+    return false;
+}
+
+// How long the keys that answer a message stay up before the message that
+// tells how the run ended is shown, and the most that is waited for it.
+const std::chrono::milliseconds TastieraFerma(300);
+const std::chrono::seconds AttesaMassimaTastiera(30);
+
+// Keys pressed and clicks made while the run worked wait in the queue, and
+// would answer the first window that takes input: the message that tells
+// how the run ended. A key held down (Esc, which stopped the run, repeated
+// by the keyboard) or pressed again and again would answer it as soon as it
+// appears. So that message waits until those keys have been left alone for
+// a moment; meanwhile, and once more after, what comes is handed out while
+// every window is disabled, and so comes to nothing. Disabling takes the
+// focus away from the control that had it, which gets it back.
 void ScartaInputInAttesa() {
+    using Orologio = std::chrono::steady_clock;
     wxWindow* const focus = wxWindow::FindFocus();
     {
         const wxWindowDisabler tutteDisabilitate;
+        const Orologio::time_point limite = Orologio::now() + AttesaMassimaTastiera;
+        Orologio::time_point ultimoTasto = Orologio::now();
+        while (Orologio::now() - ultimoTasto < TastieraFerma && Orologio::now() < limite) {
+            if (TastoDiRispostaPremuto()) ultimoTasto = Orologio::now();
+            if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive())
+                ciclo->YieldFor(wxEVT_CATEGORY_ALL);
+            wxMilliSleep(5);
+        }
         if (wxEventLoopBase* const ciclo = wxEventLoopBase::GetActive())
             ciclo->YieldFor(wxEVT_CATEGORY_ALL);
     }
@@ -105,6 +130,18 @@ private:
     wxWindow* m_focus;
 };
 
+// Marks a run in progress for as long as it lives.
+class ImportazioneInCorso {
+public:
+    explicit ImportazioneInCorso(bool& inCorso) : m_inCorso(inCorso) { m_inCorso = true; }
+    ~ImportazioneInCorso() { m_inCorso = false; }
+    ImportazioneInCorso(const ImportazioneInCorso&) = delete;
+    ImportazioneInCorso& operator=(const ImportazioneInCorso&) = delete;
+
+private:
+    bool& m_inCorso;
+};
+
 // The run with its progress window over the dialog. Only the progress
 // window takes input meanwhile; it goes when the run ends, by any way, and
 // the control that had the focus ("Procedi") has it again.
@@ -128,6 +165,7 @@ wxBEGIN_EVENT_TABLE(CDlgImportadatiOlmero, wxDialog)
     EVT_BUTTON(IdSfogliaOlmero, CDlgImportadatiOlmero::OnSfogliaOlmero)
     EVT_BUTTON(IdSfogliaVaresko, CDlgImportadatiOlmero::OnSfogliaVaresko)
     EVT_BUTTON(IdProcedi, CDlgImportadatiOlmero::OnProcedi)
+    EVT_CLOSE(CDlgImportadatiOlmero::OnChiudi)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -204,6 +242,7 @@ void CDlgImportadatiOlmero::OnSfogliaVaresko(wxCommandEvent&) {
 }
 
 void CDlgImportadatiOlmero::SfogliaCartella(wxTextCtrl* campo, const wxString& messaggio) {
+    if (m_importazioneInCorso) return;
     wxDirDialog scelta(this, messaggio, campo->GetValue(), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST,
                        wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
     if (scelta.ShowModal() == wxID_OK) campo->SetValue(scelta.GetPath());
@@ -211,6 +250,7 @@ void CDlgImportadatiOlmero::SfogliaCartella(wxTextCtrl* campo, const wxString& m
 
 // The destination is examined only once the source is known to be good.
 void CDlgImportadatiOlmero::OnProcedi(wxCommandEvent&) {
+    if (m_importazioneInCorso) return;
     const std::optional<wxString> percorsoOlmero =
         ArchivioNellaCartella(m_txtCartellaOlmero->GetValue(), "Olmero");
     if (!percorsoOlmero) return;
@@ -226,13 +266,18 @@ void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
     QVImport::EsecuzioneImportazione importazione(m_dbOlmero, m_dbVaresko,
                                                   QVImport::ImpostazioniImportazione::DaAmbiente());
     QVImport::EsitoImportazione esito;
-    try {
-        esito = EseguiConAvanzamento(*this, importazione, percorsoOlmero, percorsoVaresko);
-    } catch (...) {
-        ScartaInputInAttesa();  // before the error window
-        throw;
+    {
+        // What was queued meanwhile is handed out still in the run, and so
+        // comes to nothing.
+        const ImportazioneInCorso inCorso(m_importazioneInCorso);
+        try {
+            esito = EseguiConAvanzamento(*this, importazione, percorsoOlmero, percorsoVaresko);
+        } catch (...) {
+            ScartaInputInAttesa();  // before the error window
+            throw;
+        }
+        ScartaInputInAttesa();
     }
-    ScartaInputInAttesa();
     switch (esito) {
         case QVImport::EsitoImportazione::Rifiutata:
             MostraMessaggioErrore(QVImport::MessaggioArchiviNonVuoti);
@@ -246,4 +291,13 @@ void CDlgImportadatiOlmero::EseguiImportazione(const wxString& percorsoOlmero,
             Close(true);
             return;
     }
+}
+
+// No close while a run is in progress; otherwise the toolkit's own.
+void CDlgImportadatiOlmero::OnChiudi(wxCloseEvent& event) {
+    if (!m_importazioneInCorso) {
+        event.Skip();
+        return;
+    }
+    if (event.CanVeto()) event.Veto();
 }

@@ -66,10 +66,20 @@ wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
                    wxS(". Non è stato scritto nulla; occorre una versione di questo programma "
                        "adatta agli archivi di Olmero e di Varesko in uso.");
         case ErrorKind::LibraryUnavailable:
+#ifdef _WIN32
             return wxS(
                 "Non è stato possibile caricare la libreria di Firebird che serve ad aprire "
                 "gli archivi: il programma va eseguito dalla cartella di Varesko, dove si "
                 "trova la libreria, oppure Firebird va installato su questo computer.");
+#else
+            // Here the library is looked for only where the system's loader looks.
+            return wxS(
+                "Non è stato possibile caricare la libreria di Firebird che serve ad aprire "
+                "gli archivi: va installato il pacchetto della libreria client di Firebird "
+                "(libfbclient2 su Debian e Ubuntu), oppure la cartella che contiene "
+                "libfbclient.so.2 va aggiunta al percorso in cui il sistema cerca le librerie "
+                "(LD_LIBRARY_PATH).");
+#endif
         case ErrorKind::LoginRefused:
             return archivio +
                    wxS(" non accetta l'utente o la password dell'importazione: indicare quelli "

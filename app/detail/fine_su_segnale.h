@@ -2,7 +2,9 @@
 // SIGHUP (its terminal closed) end the program at once, whatever it is
 // doing: nothing is committed, and the archives keep nothing of a run that
 // had not committed yet; nor does the disk keep the second name of an
-// archive being opened (import/secondo_nome_in_sospeso.h).
+// archive being opened (import/secondo_nome_in_sospeso.h). Only while
+// Varesko's archive commits does such a signal wait for the commit to end,
+// and then ends the program the same way (import/detail/segnali_rinviati.h).
 //
 // From its first use on, the Firebird client library answers SIGTERM and
 // SIGINT on its own: it closes every attachment ("connection shutdown") and

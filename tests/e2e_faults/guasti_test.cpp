@@ -35,7 +35,9 @@
 #include "tests/e2e_support/utente.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
+#include "tests/import/conferma_lenta.h"
 #include "tests/import/expected_destination.h"
+#include "tests/support/database_template.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_database.h"
 #include "tools/genera_archivi_campione/riempimento_olmero.h"
@@ -579,10 +581,10 @@ TEST(Interruzione, AProgramKilledInTheMiddleOfTheImportLeavesBothArchivesAsTheyW
     importazione.ComePrima();
 }
 
-// SIGTERM (a session that logs out) and SIGINT (Ctrl+C) end the program at
-// once, with nothing committed: when it waits for the user after a refused
-// "Procedi", the engine loaded, and in the middle of an import, which both
-// archives then hold nothing of.
+// SIGTERM (a session that logs out), SIGINT (Ctrl+C) and SIGHUP (its
+// terminal closed) end the program at once, with nothing committed: when it
+// waits for the user after a refused "Procedi", the engine loaded, and in
+// the middle of an import, which both archives then hold nothing of.
 struct Segnale {
     const char* nome;
     int numero;
@@ -629,8 +631,44 @@ TEST_P(FineSuSegnale, EndsTheProgramInTheMiddleOfAnImportAndLeavesBothArchivesAs
     importazione.ComePrima();
 }
 
+// Once the destination's commit has begun, the run cannot be stopped: a
+// closing signal that comes meanwhile lets the commit finish, and ends the
+// program right after, by the signal. Varesko then holds the whole import,
+// its generators included. The commit is made to last by a trigger of the
+// archive, which opens a third archive as it begins to wait: the test sees
+// the commit begin by that file's opening.
+TEST_P(FineSuSegnale, DuringTheCommitLetsItFinishAndThenEndsTheProgram) {
+    const testsupport::ScratchFolder cartella;
+    const std::string avviso = cartella.File("avviso.fdb");
+    testsupport::DatabaseTemplate("CREATE TABLE AVVISO (X INTEGER);").CopyTo(avviso);
+    const ArchivePair archivi(Casi(), SourceFile("tools/schema/varesko_seed.sql") +
+                                          importtest::ConfermaLenta(4000, avviso));
+    const ArchiveContent olmero = ReadArchive(archivi.OlmeroPath());
+    const ArchiveContent varesko = ReadArchive(archivi.VareskoPath());
+    const int osservatore = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(osservatore, 0);
+    ASSERT_GE(inotify_add_watch(osservatore, avviso.c_str(), IN_OPEN), 0);
+    FinestreX finestre;
+    const auto programma = Installazione().Avvia(archivi.OlmeroFolder(), archivi.VareskoFolder());
+    Utente utente(finestre, *programma);
+    ASSERT_TRUE(utente.PremiProcedi());
+    pollfd attesa{osservatore, POLLIN, 0};
+    const bool iniziata = poll(&attesa, 1, 120000) == 1;
+    close(osservatore);
+    ASSERT_TRUE(iniziata) << "the commit did not begin";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // well inside the commit
+    kill(programma->Pid(), GetParam().numero);
+
+    programma->AttendiUscita(std::chrono::seconds(60));
+    EXPECT_EQ(GetParam().numero, programma->Segnale().value_or(0));
+    EXPECT_EQ(
+        "", Differences(ExpectedDestination(olmero, varesko), ReadArchive(archivi.VareskoPath())));
+    EXPECT_EQ("", Differences(olmero, ReadArchive(archivi.OlmeroPath())));
+}
+
 INSTANTIATE_TEST_SUITE_P(Segnali, FineSuSegnale,
-                         testing::Values(Segnale{"SIGTERM", SIGTERM}, Segnale{"SIGINT", SIGINT}),
+                         testing::Values(Segnale{"SIGTERM", SIGTERM}, Segnale{"SIGINT", SIGINT},
+                                         Segnale{"SIGHUP", SIGHUP}),
                          [](const testing::TestParamInfo<Segnale>& info) {
                              return std::string(info.param.nome);
                          });
@@ -722,6 +760,58 @@ TEST(TastiDuranteLImportazione, DoNotAnswerTheMessageThatEndsTheRun) {
     EXPECT_EQ("", Differences(
                       ExpectedDestination(*importazione.olmero.righe, *importazione.varesko.righe),
                       ReadArchive(importazione.archivi.VareskoPath())));
+}
+
+// Esc held down, or pressed again and again, stops the run; the Escs that
+// keep coming meanwhile (the keyboard's repeats, a user who goes on
+// pressing) do not answer the message that tells the stop, which stays
+// until the user answers it, nor close the dialog under it.
+TEST(TastiDuranteLImportazione, EscHeldDownOrPressedAgainStopsTheRunAndLeavesTheMessage) {
+    struct Caso {
+        const char* nome;
+        std::function<bool(FinestreX&, Window)> premi;
+    };
+    const Caso casi[] = {
+        {"held down",
+         [](FinestreX& finestre, Window avanzamento) {
+             return finestre.TieniPremuto(avanzamento, "Escape", std::chrono::seconds(3));
+         }},
+        {"pressed again and again",
+         [](FinestreX& finestre, Window avanzamento) {
+             return finestre.PremiPiuVolte(avanzamento, "Escape", 100,
+                                           std::chrono::milliseconds(30));
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ImportazioneLunga importazione;
+        ASSERT_TRUE(importazione.Avvia());
+        Programma& programma = *importazione.programma;
+        const auto avanzamento =
+            importazione.finestre.Cerca(programma.Pid(), "Importazione in corso");
+        ASSERT_TRUE(avanzamento);
+        ASSERT_TRUE(caso.premi(importazione.finestre, *avanzamento));
+
+        // The message comes a moment after the run's window goes.
+        AttendiFinche(
+            [&] {
+                return !importazione.finestre.Cerca(programma.Pid(), "Importazione in corso") ||
+                       programma.Uscita();
+            },
+            AttesaImportazione);
+        const Finestra esito = importazione.utente->AttendiFinestra(std::chrono::seconds(10));
+        ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << importazione.utente->Racconta(esito);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_TRUE(importazione.finestre.Cerca(programma.Pid(), TitoloApplicazione))
+            << "the message was answered";
+        ASSERT_FALSE(programma.Uscita());
+        ASSERT_TRUE(importazione.utente->Conferma(esito.id));
+        const auto dialogo = importazione.utente->AttendiDialogo();
+        ASSERT_TRUE(dialogo);
+        importazione.ComePrima();
+        importazione.finestre.Chiudi(*dialogo);
+        EXPECT_EQ(UscitaNormale, programma.AttendiUscita());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The program as a new user meets it: started from Varesko's folder or not,
 // from any working directory, with any arguments.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +11,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// After GoogleTest, whose names Xlib's macros (None, Bool) would replace.
+#include <X11/Xlib.h>
 
 #include "tests/e2e_support/finestre_x.h"
 #include "tests/e2e_support/programma.h"
@@ -122,6 +127,27 @@ TEST(Avvio, AnUnreadableSettingsFileOpensTheDialogAlone) {
     EXPECT_EQ(std::vector<std::string>{TitoloDialogo}, finestre.Titoli(programma->Pid()));
     finestre.Chiudi(*dialogo);
     EXPECT_EQ(programma->AttendiUscita(), UscitaNormale);
+}
+
+// The end-to-end tests type keys into windows: a window that another test
+// shows on the same display could take the focus in between. So each test
+// program runs on a display of its own, whose server was started for it
+// alone, beside it, by the process that started the program
+// (tests/support/schermo_proprio.sh).
+TEST(Schermo, IsTheTestProgramsOwn) {
+    Display* const schermo = XOpenDisplay(nullptr);
+    ASSERT_NE(nullptr, schermo) << "no X display";
+    // The server's process, as the system tells it at the other end of the
+    // connection.
+    ucred server{};
+    socklen_t lunghezza = sizeof server;
+    const int esito =
+        getsockopt(ConnectionNumber(schermo), SOL_SOCKET, SO_PEERCRED, &server, &lunghezza);
+    const std::string nome = DisplayString(schermo);
+    XCloseDisplay(schermo);
+    ASSERT_EQ(0, esito) << "the display " << nome << " is not reached through a local socket";
+    EXPECT_TRUE(DiscendeDa(server.pid, getppid()))
+        << "the server of display " << nome << " was not started beside this program";
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <climits>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "tests/e2e_support/programma.h"
@@ -56,26 +53,6 @@ public:
 private:
     Display* schermo;
     Window finestra;
-};
-
-// The end-to-end tests run side by side on one display, and the keyboard
-// goes to whichever window has the focus: while one test gives the focus to
-// its window and types, no other test may move the focus.
-class TastieraRiservata {
-public:
-    TastieraRiservata()
-        : file(open((std::filesystem::temp_directory_path() / "qv_e2e_tastiera.lock").c_str(),
-                    O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (file >= 0) flock(file, LOCK_EX);
-    }
-    ~TastieraRiservata() {
-        if (file >= 0) close(file);
-    }
-    TastieraRiservata(const TastieraRiservata&) = delete;
-    TastieraRiservata& operator=(const TastieraRiservata&) = delete;
-
-private:
-    int file;
 };
 
 }  // namespace
@@ -145,8 +122,21 @@ bool FinestreX::Premi(Window finestra, const std::vector<std::string>& tasti) {
     std::vector<std::string> comando{
         "timeout", "30", "xdotool", "windowfocus", "--sync", std::to_string(finestra), "key"};
     comando.insert(comando.end(), tasti.begin(), tasti.end());
-    const TastieraRiservata riservata;
     return Esegui(comando) == 0;
+}
+
+bool FinestreX::TieniPremuto(Window finestra, const std::string& tasto,
+                             std::chrono::milliseconds durata) {
+    return Esegui({"timeout", "30", "xdotool", "windowfocus", "--sync", std::to_string(finestra),
+                   "keydown", tasto, "sleep", std::to_string(durata.count() / 1000.0), "keyup",
+                   tasto}) == 0;
+}
+
+bool FinestreX::PremiPiuVolte(Window finestra, const std::string& tasto, int volte,
+                              std::chrono::milliseconds intervallo) {
+    return Esegui({"timeout", "30", "xdotool", "windowfocus", "--sync", std::to_string(finestra),
+                   "key", "--repeat", std::to_string(volte), "--delay",
+                   std::to_string(intervallo.count()), tasto}) == 0;
 }
 
 std::string FinestreX::Immagine(Window finestra) {

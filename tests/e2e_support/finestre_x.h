@@ -34,6 +34,15 @@ public:
     // display, so the focus is set here each time. False when it failed.
     bool Premi(Window finestra, const std::vector<std::string>& tasti);
 
+    // Gives the window the focus and holds the key down for a while, as a
+    // user who keeps it pressed: the display repeats it meanwhile, as a
+    // keyboard does. False when it failed.
+    bool TieniPremuto(Window finestra, const std::string& tasto, std::chrono::milliseconds durata);
+    // Gives the window the focus and presses the key again and again, once
+    // every intervallo. False when it failed.
+    bool PremiPiuVolte(Window finestra, const std::string& tasto, int volte,
+                       std::chrono::milliseconds intervallo);
+
     // What the window shows, pixel by pixel; empty when it cannot be read.
     std::string Immagine(Window finestra);
 

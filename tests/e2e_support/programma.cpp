@@ -74,9 +74,19 @@ Programma::~Programma() {
 std::optional<int> Programma::Uscita() {
     if (!stato) {
         int grezzo = 0;
-        if (waitpid(pid, &grezzo, WNOHANG) == pid) stato = StatoDiUscita(grezzo);
+        if (waitpid(pid, &grezzo, WNOHANG) == pid) Finito(grezzo);
     }
     return stato;
+}
+
+std::optional<int> Programma::Segnale() {
+    Uscita();
+    return segnale;
+}
+
+void Programma::Finito(int grezzo) {
+    stato = StatoDiUscita(grezzo);
+    if (WIFSIGNALED(grezzo)) segnale = WTERMSIG(grezzo);
 }
 
 int Programma::AttendiUscita(std::chrono::seconds attesa) {
@@ -92,7 +102,7 @@ void Programma::Uccidi() {
     kill(pid, SIGKILL);
     int grezzo = 0;
     waitpid(pid, &grezzo, 0);
-    stato = StatoDiUscita(grezzo);
+    Finito(grezzo);
 }
 
 int Esegui(const std::vector<std::string>& comando) {

@@ -25,6 +25,8 @@ public:
 
     // The exit status once the process has ended; nullopt while it runs.
     std::optional<int> Uscita();
+    // Once the process has ended by a signal: its number.
+    std::optional<int> Segnale();
     // Waits for the end and returns the exit status (-1 for a signal, or when
     // the process has not ended within the bound).
     int AttendiUscita(std::chrono::seconds limite = std::chrono::seconds(60));
@@ -33,8 +35,11 @@ public:
     void Uccidi();
 
 private:
+    void Finito(int statoGrezzo);
+
     pid_t pid = -1;
     std::optional<int> stato;
+    std::optional<int> segnale;
 };
 
 // Runs a command to its end and returns its exit status.

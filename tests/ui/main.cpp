@@ -2,6 +2,7 @@
 // exception guards are the real ones, with a start-up hook that opens nothing.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 
 #include "app/application.h"
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     if (!wxEntryStart(argc, argv)) return 1;
     wxSetAssertHandler(AsserzioneFallita);
     wxTheApp->CallOnInit();
+    // The program's windows work inside the import dialog's modal loop, as
+    // the tests' do inside this one (never run: each test drives its windows).
+    wxGUIEventLoop ciclo;
+    const wxEventLoopActivator attivo(&ciclo);
     const int esito = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

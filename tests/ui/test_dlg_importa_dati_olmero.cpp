@@ -18,17 +18,25 @@
 #include "tests/ui/registro_di_prova.h"
 #else
 #include <dlfcn.h>
+#include <wx/eventfilter.h>
 #include <wx/gauge.h>
+#include <wx/modalhook.h>
+#include <wx/utils.h>
 
+#include <chrono>
 #include <functional>
+#include <string>
 
 #include "import/esecuzione_importazione.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
+#include "tests/import/conferma_lenta.h"
 #include "tests/import/expected_destination.h"
 #include "tests/support/database_template.h"
 #include "tests/support/test_database.h"
+#include "tests/ui/schermo_ripreso.h"
 #include "tools/genera_archivi_campione/riempimento_olmero.h"
+#include "ui/detail/dlg_avanzamento_importazione.h"
 #endif
 
 namespace {
@@ -335,10 +343,10 @@ wxDialog* FinestraAvanzamento() {
 }
 
 // Looks at the progress window each time the run lets the toolkit handle
-// what waits: the toolkit's idle time comes once in each of those moments.
-// The user's actions are done in order, each at the first moment that calls
-// for it.
-class OsservaAvanzamento {
+// what waits: the window's idle time comes once in each of those moments,
+// and is seen here before the window sees it. The user's actions are done
+// in order, each at the first moment that calls for it.
+class OsservaAvanzamento : public wxEventFilter {
 public:
     struct Azione {
         std::function<bool(const Vista&)> quando;
@@ -347,19 +355,23 @@ public:
 
     OsservaAvanzamento(wxWindow& dialogo, std::vector<Azione> azioni = {})
         : dialogo(dialogo), azioni(std::move(azioni)) {
-        wxTheApp->Bind(wxEVT_IDLE, &OsservaAvanzamento::OnIdle, this);
+        wxEvtHandler::AddFilter(this);
     }
-    ~OsservaAvanzamento() { wxTheApp->Unbind(wxEVT_IDLE, &OsservaAvanzamento::OnIdle, this); }
+    ~OsservaAvanzamento() override { wxEvtHandler::RemoveFilter(this); }
 
     std::vector<Vista> viste;
     std::size_t azioniFatte = 0;
     std::size_t visteAllUltimaAzione = 0;  // the moments seen when the last action was done
 
+    int FilterEvent(wxEvent& evento) override {
+        if (evento.GetEventType() == wxEVT_IDLE) Osserva(evento);
+        return Event_Skip;
+    }
+
 private:
-    void OnIdle(wxIdleEvent& evento) {
-        evento.Skip();
+    void Osserva(wxEvent& evento) {
         wxDialog* finestra = FinestraAvanzamento();
-        if (!finestra) return;
+        if (!finestra || evento.GetEventObject() != finestra) return;
         Vista vista;
         vista.titolo = finestra->GetTitle();
         vista.fase = PerNome<wxStaticText>(*finestra, "fase").GetLabel();
@@ -401,6 +413,17 @@ void ClicAnnulla(wxDialog& finestra) {
     wxCommandEvent clic(wxEVT_BUTTON, wxID_CANCEL);
     clic.SetEventObject(&annulla);
     annulla.GetEventHandler()->ProcessEvent(clic);
+}
+
+// Every progress window shown at the moment.
+std::vector<wxDialog*> FinestreAvanzamento() {
+    std::vector<wxDialog*> finestre;
+    for (wxWindow* finestra : wxTopLevelWindows) {
+        auto* dialogo = dynamic_cast<wxDialog*>(finestra);
+        if (dialogo && dialogo->IsShown() && dialogo->GetTitle() == "Importazione in corso")
+            finestre.push_back(dialogo);
+    }
+    return finestre;
 }
 
 // The distinct steps shown, in their order.
@@ -500,6 +523,168 @@ TEST_F(DialogoImportazione, AProgressWindowTellsTheRunAndStopsItWithNeitherArchi
     EXPECT_EQ(1000, osserva.viste.back().barra);
     EXPECT_EQ("", importtest::Differences(importtest::ExpectedDestination(sorgente, prima),
                                           importtest::ReadArchive(archivi.VareskoPath())));
+}
+
+// Answers every modal window as a user who wants nothing of it would (a
+// message box with OK, a folder picker with "Annulla") and notes which came:
+// unlike FinestreAttese, it never leaves a window shown, which in a test
+// that went wrong would wait for ever.
+class FinestreRisposte : public wxModalDialogHook {
+public:
+    FinestreRisposte() { Register(); }
+    ~FinestreRisposte() override { Unregister(); }
+    std::vector<wxString> venute;
+    std::vector<std::chrono::steady_clock::time_point> quando;
+
+protected:
+    int Enter(wxDialog* dialogo) override {
+        quando.push_back(std::chrono::steady_clock::now());
+        if (auto* messaggio = dynamic_cast<wxMessageDialog*>(dialogo)) {
+            venute.push_back(messaggio->GetMessage());
+            return wxID_OK;
+        }
+        venute.push_back("folder picker");
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// While a run is in progress the dialog takes nothing: "Procedi", the folder
+// buttons and the close box do nothing when their events come queued, as
+// automation software's clicks come (or a test's). No second run starts
+// inside the first, no folder picker opens, the dialog stays; the run,
+// stopped next, leaves both archives as they were.
+TEST_F(DialogoImportazione, WhileARunIsInProgressProcediTheFolderButtonsAndTheCloseDoNothing) {
+    const importtest::ArchivePair archivi("");
+    campione::RiempiOlmero(archivi.OlmeroPath(), campione::Quantita::Piccola(),
+                           testsupport::TestUser, testsupport::TestPassword);
+    const importtest::ArchiveContent sorgente = importtest::ReadArchive(archivi.OlmeroPath());
+    const importtest::ArchiveContent prima = importtest::ReadArchive(archivi.VareskoPath());
+    CampoOlmero(*dialogo).SetValue(archivi.OlmeroFolder());
+    CampoVaresko(*dialogo).SetValue(archivi.VareskoFolder());
+    dialogo->Show();
+
+    const auto accoda = [this](wxEvent* evento) { dialogo->GetEventHandler()->QueueEvent(evento); };
+    const auto clic = [this](int id) {
+        auto* evento = new wxCommandEvent(wxEVT_BUTTON, id);
+        evento->SetEventObject(dialogo->FindWindow(id));
+        return evento;
+    };
+    // Should a second run start, it is stopped at its first moment, with the
+    // first: neither goes on to wait for the other's rows.
+    bool secondaFinestra = false;
+    std::size_t momentiDopoIClic = 0;
+    OsservaAvanzamento osserva(
+        *dialogo, {{CopiaIniziata,
+                    [&](wxDialog&) {
+                        accoda(clic(IdSfogliaOlmero));
+                        accoda(clic(IdSfogliaVaresko));
+                        accoda(new wxCloseEvent(wxEVT_CLOSE_WINDOW, dialogo->GetId()));
+                        accoda(clic(IdProcedi));
+                    }},
+                   {[&](const Vista&) {
+                        secondaFinestra = secondaFinestra || FinestreAvanzamento().size() > 1;
+                        return secondaFinestra || ++momentiDopoIClic > 5;
+                    },
+                    [&](wxDialog&) {
+                        for (wxDialog* finestra : FinestreAvanzamento()) ClicAnnulla(*finestra);
+                    }}});
+    FinestreRisposte finestre;
+    Premi(IdProcedi);
+    // The dialog's loop hands out what is still queued once the run is over.
+    wxTheApp->ProcessPendingEvents();
+
+    EXPECT_EQ(std::vector<wxString>{QVImport::MessaggioImportazioneInterrotta}, finestre.venute);
+    EXPECT_EQ(2u, osserva.azioniFatte);
+    EXPECT_FALSE(secondaFinestra);
+    EXPECT_TRUE(dialogo->IsShown());
+    EXPECT_TRUE(dialogo->IsEnabled());
+    EXPECT_EQ("", importtest::Differences(prima, importtest::ReadArchive(archivi.VareskoPath())));
+    EXPECT_EQ("", importtest::Differences(sorgente, importtest::ReadArchive(archivi.OlmeroPath())));
+
+    // Afterwards "Procedi" starts a run again.
+    finestre.venute.clear();
+    OsservaAvanzamento ferma(*dialogo, {{CopiaIniziata, ClicAnnulla}});
+    Premi(IdProcedi);
+    EXPECT_EQ(1u, ferma.azioniFatte);
+    EXPECT_EQ(std::vector<wxString>{QVImport::MessaggioImportazioneInterrotta}, finestre.venute);
+}
+
+// The parts of the progress window that tell whether the run can still be
+// stopped: the step and "Annulla", where the screen shows them.
+std::vector<wxRect> ZoneDellaFase(wxDialog& finestra) {
+    return {PerNome<wxStaticText>(finestra, "fase").GetScreenRect(),
+            PerId<wxButton>(finestra, wxID_CANCEL).GetScreenRect()};
+}
+
+// Those parts as a progress window in the given state shows them once it
+// has had all the time it wants to draw.
+std::vector<std::string> ZoneDisegnate(wxWindow& dialogo, const QVImport::StatoImportazione& stato,
+                                       const std::vector<wxRect>& zone) {
+    CDlgAvanzamentoImportazione finestra(&dialogo);
+    EXPECT_EQ(zone, ZoneDellaFase(finestra));
+    for (int volta = 0; volta < 25; ++volta) {
+        finestra.Avanza(stato);
+        wxMilliSleep(20);
+    }
+    return SchermoRipreso::Immagini(zone);
+}
+
+// The commit keeps the window from drawing for as long as it lasts (here 3
+// s, by a trigger of the archive): before it begins, the window is drawn as
+// committing, with its step and "Annulla" disabled. Read back from the X
+// server while the commit runs.
+TEST_F(DialogoImportazione, WhileTheCommitRunsTheProgressWindowShowsItDrawn) {
+    const importtest::ArchivePair archivi(
+        importtest::SourceFile("tests/import/olmero_casi.sql"),
+        importtest::SourceFile("tools/schema/varesko_seed.sql") + importtest::ConfermaLenta(3000));
+    CampoOlmero(*dialogo).SetValue(archivi.OlmeroFolder());
+    CampoVaresko(*dialogo).SetValue(archivi.VareskoFolder());
+    dialogo->Show();
+
+    SchermoRipreso schermo;
+    std::vector<wxRect> zone;
+    OsservaAvanzamento osserva(*dialogo, {{Sempre, [&](wxDialog& finestra) {
+                                               zone = ZoneDellaFase(finestra);
+                                               schermo.Riprendi(zone);
+                                           }}});
+    FinestreRisposte finestre;
+    Premi(IdProcedi);
+    schermo.Ferma();
+    ASSERT_EQ(1u, finestre.quando.size());
+    ASSERT_TRUE(finestre.venute.front().StartsWith(QVImport::MessaggioImportazioneTerminata));
+
+    QVImport::StatoImportazione conferma;
+    conferma.fase = QVImport::FaseImportazione::Conferma;
+    conferma.righe = conferma.totale = 1000;
+    QVImport::StatoImportazione copia = conferma;
+    copia.fase = QVImport::FaseImportazione::Copia;
+    copia.titolo = "Dati della ditta (stampe e banca)";
+    copia.righeTabella = copia.totaleTabella = 1;
+    const std::vector<std::string> attese = ZoneDisegnate(*dialogo, conferma, zone);
+    const std::vector<std::string> primaDellaConferma = ZoneDisegnate(*dialogo, copia, zone);
+    ASSERT_EQ(2u, attese.size());
+    ASSERT_NE(attese[0], primaDellaConferma[0]) << "the step cannot be told from the picture";
+    ASSERT_NE(attese[1], primaDellaConferma[1]) << "Annulla cannot be told from the picture";
+
+    // Well inside the commit: its last 3 s before the message, but for what
+    // follows it (closing the archives).
+    const auto fine = finestre.quando.front();
+    int riprese = 0;
+    std::vector<long long> faseDiversa, annullaDiverso;  // ms before the message
+    for (const SchermoRipreso::Ripresa& ripresa : schermo.Riprese()) {
+        const auto prima =
+            std::chrono::duration_cast<std::chrono::milliseconds>(fine - ripresa.quando).count();
+        if (prima > 2200 || prima < 700) continue;
+        ++riprese;
+        if (ripresa.immagini[0] != attese[0]) faseDiversa.push_back(prima);
+        if (ripresa.immagini[1] != attese[1]) annullaDiverso.push_back(prima);
+    }
+    EXPECT_EQ(std::vector<long long>{}, faseDiversa)
+        << "the step drawn otherwise, ms before the end";
+    EXPECT_EQ(std::vector<long long>{}, annullaDiverso)
+        << "Annulla drawn otherwise, ms before the end";
+    EXPECT_GT(riprese, 10);
 }
 #endif
 

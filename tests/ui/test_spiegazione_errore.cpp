@@ -279,9 +279,20 @@ TEST(SpiegazioneErrore, TheProgramsOwnKindsGetTheirParagraphs) {
     const IBPP::ClientLibraryException libreria("Database::Connect",
                                                 "The Firebird client library could not be loaded");
     const CDataErrorException dati(libreria, "");
-    EXPECT_EQ(Attesa("Non è stato possibile caricare la libreria di Firebird che serve ad aprire "
-                     "gli archivi: il programma va eseguito dalla cartella di Varesko, dove si "
-                     "trova la libreria, oppure Firebird va installato su questo computer.",
+    // Where each system's program looks for the library.
+#ifdef _WIN32
+    const char* const doveCercare =
+        "il programma va eseguito dalla cartella di Varesko, dove si trova la libreria, oppure "
+        "Firebird va installato su questo computer.";
+#else
+    const char* const doveCercare =
+        "va installato il pacchetto della libreria client di Firebird (libfbclient2 su Debian e "
+        "Ubuntu), oppure la cartella che contiene libfbclient.so.2 va aggiunta al percorso in cui "
+        "il sistema cerca le librerie (LD_LIBRARY_PATH).";
+#endif
+    EXPECT_EQ(Attesa(std::string("Non è stato possibile caricare la libreria di Firebird che "
+                                 "serve ad aprire gli archivi: ") +
+                         doveCercare,
                      dati.what()),
               DescrizioneErrore(dati));
     // The same words from other misuse: no paragraph.

@@ -1,9 +1,12 @@
 // The progress window of the import run: the step, the rows of the table
 // being copied out of its total, a bar for the whole run, the time gone and,
 // once the pace is steady, the time left. While the run works it lets the
-// toolkit handle what waits, so the windows are drawn and answer; "Annulla",
-// Esc and the close box ask the run to stop. Return and space do nothing: a
-// stray key must not stop a run that has gone on for minutes.
+// toolkit draw the windows and hand this one its keys and clicks; input for
+// any other window is dropped meanwhile. Each new state is drawn before the
+// run goes on, so that a long call of the run (the commit) finds it on the
+// screen. "Annulla", Esc and the close box ask the run to stop. Return and
+// space do nothing: a stray key must not stop a run that has gone on for
+// minutes.
 #pragma once
 
 #include <chrono>
@@ -29,6 +32,9 @@ private:
 
     void CreaControlli();
     wxStaticText* AggiungiTesto(wxSizer* contenuto, const char* nome);
+    void GestisciEventi();
+    void DisegnoEInput();
+    void LasciaDisegnare();
     void Mostra(const QVImport::StatoImportazione& stato);
     wxString TempoRimanente(const QVImport::StatoImportazione& stato) const;
     void RichiediInterruzione();

@@ -29,6 +29,7 @@ private:
     void OnSfogliaOlmero(wxCommandEvent& event);
     void OnSfogliaVaresko(wxCommandEvent& event);
     void OnProcedi(wxCommandEvent& event);
+    void OnChiudi(wxCloseEvent& event);
     void SfogliaCartella(wxTextCtrl* campo, const wxString& messaggio);
     void EseguiImportazione(const wxString& percorsoOlmero, const wxString& percorsoVaresko);
 
@@ -37,6 +38,9 @@ private:
     wxButton* m_btnProcedi = nullptr;
     std::shared_ptr<QVDB::DatabaseFirebird> m_dbOlmero;
     std::shared_ptr<QVDB::DatabaseFirebird> m_dbVaresko;
+    // From "Procedi" to the message that tells how the run ended: the
+    // buttons and the close do nothing meanwhile, whatever sends their events.
+    bool m_importazioneInCorso = false;
 
     wxDECLARE_DYNAMIC_CLASS(CDlgImportadatiOlmero);
     wxDECLARE_EVENT_TABLE();
