@@ -83,6 +83,15 @@ wxString Paragrafo(GenereErrore genere, const CodiciErrore& errore, const LuogoE
             return archivio + wxS(" è aperto in un altro programma: chiudere ") +
                    ProdottoDi(luogo) +
                    wxS(" (e ogni altro programma che lo usa) e ripetere l'importazione.");
+        case GenereErrore::ArchivioNonDisponibile:
+            return archivio +
+                   wxS(" non è raggiungibile: Firebird risponde che il database non è disponibile. "
+                       "Se la cartella degli archivi è in rete, anche attraverso una lettera di "
+                       "unità collegata alla rete, Firebird non la apre: eseguire questo "
+                       "programma sul computer che contiene gli archivi, oppure copiare gli "
+                       "archivi su un disco di questo computer. Altrimenti su questo computer "
+                       "non è in funzione il motore di Firebird che apre gli archivi: verificare "
+                       "che Varesko apra i propri archivi e ripetere l'importazione.");
         case GenereErrore::ArchivioDanneggiato:
             return archivio +
                    wxS(" è danneggiato: l'importazione si è fermata e non ha scritto nulla. "
@@ -164,6 +173,9 @@ GenereErrore GenereDi(const CodiciErrore& errore, const LuogoErrore& luogo) {
             break;
     }
     if (HaCodice(errore, {isc_login})) return GenereErrore::AccessoRifiutato;
+    // The engine refuses a file on a network share, mapped drive letters
+    // included, as it answers when no engine is there at all.
+    if (HaCodice(errore, {isc_unavailable})) return GenereErrore::ArchivioNonDisponibile;
     if (HaCodice(errore, {isc_wrong_ods, isc_badodsver}))
         return GenereErrore::StrutturaNonSupportata;
     if (HaCodice(errore, {isc_db_corrupt, isc_corrupt, isc_badpagtyp, isc_page_type_err,

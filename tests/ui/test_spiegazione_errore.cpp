@@ -213,6 +213,23 @@ TEST(SpiegazioneErrore, EachKindOfEngineErrorGetsItsParagraphBeforeTheTechnicalD
     }
 }
 
+// An archive that no engine opens (on a network share, or with no engine on
+// the machine): its paragraph, then the connection failure's own words.
+TEST(SpiegazioneErrore, AnUnavailableDatabaseGetsItsParagraph) {
+    const IBPP::SQLException motore("Database::Connect", TestoMotore, isc_unavailable, -904);
+    const QVImport::CImportazioneException errore =
+        NelLuogo(CDataErrorException(motore), Apertura(Archivio::Varesko));
+    EXPECT_TRUE(DescrizioneErrore(errore).StartsWith(wxString::FromUTF8(
+        "L'archivio di Varesko non è raggiungibile: Firebird risponde che il database non è "
+        "disponibile. Se la cartella degli archivi è in rete, anche attraverso una lettera di "
+        "unità collegata alla rete, Firebird non la apre: eseguire questo programma sul "
+        "computer che contiene gli archivi, oppure copiare gli archivi su un disco di questo "
+        "computer. Altrimenti su questo computer non è in funzione il motore di Firebird che "
+        "apre gli archivi: verificare che Varesko apra i propri archivi e ripetere "
+        "l'importazione.\n\nImpossibile connettersi al server\n\n")))
+        << DescrizioneErrore(errore);
+}
+
 // The program's own kinds: a column the import asks for by name, and a client
 // library that cannot be loaded, outside the run as well.
 TEST(SpiegazioneErrore, TheProgramsOwnKindsGetTheirParagraphs) {

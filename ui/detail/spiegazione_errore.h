@@ -19,6 +19,7 @@ struct LuogoErrore;
 enum class GenereErrore {
     Altro,                   // no paragraph: the technical description alone
     ArchivioInUso,           // another program holds the archive
+    ArchivioNonDisponibile,  // no engine opens the archive (on a network share, or none here)
     ArchivioDanneggiato,     // the engine finds the file damaged or too short
     OggettoMancante,         // a table, column or generator the import needs
     LibreriaNonCaricata,     // the Firebird client library cannot be loaded
