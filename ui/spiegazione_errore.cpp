@@ -107,6 +107,13 @@ wxString Paragrafo(GenereErrore genere, const CodiciErrore& errore, const LuogoE
                 "Non è stato possibile caricare la libreria di Firebird che serve ad aprire "
                 "gli archivi: il programma va eseguito dalla cartella di Varesko, dove si "
                 "trova la libreria, oppure Firebird va installato su questo computer.");
+        case GenereErrore::LibreriaAltriBit:
+            return wxS(
+                "La libreria di Firebird trovata (fbclient.dll) è a 64 bit, mentre questo "
+                "programma è a 32 bit, come Olmero e Varesko, e può usare soltanto una libreria "
+                "a 32 bit. Il programma la cerca prima di tutto nella propria cartella, accanto "
+                "a Varesko.exe: lì deve trovarsi la fbclient.dll a 32 bit dell'installazione di "
+                "Varesko. La descrizione che segue dice dove è stata trovata quella a 64 bit.");
         case GenereErrore::AccessoRifiutato:
             return archivio +
                    wxS(" non accetta l'utente o la password dell'importazione: indicare quelli "
@@ -141,8 +148,11 @@ std::optional<CodiciErrore> CodiciDi(const std::exception& errore) {
         return CodiciErrore{dati->EngineCodes(), dati->SystemErrorCode(), dati->GetClientFailure()};
     if (const auto* motore = dynamic_cast<const IBPP::SQLException*>(&errore))
         return CodiciErrore{motore->EngineCodes(), motore->SystemErrorCode(), ClientFailure::None};
-    if (dynamic_cast<const IBPP::ClientLibraryException*>(&errore) != nullptr)
-        return CodiciErrore{{}, 0, ClientFailure::LibraryUnavailable};
+    if (const auto* libreria = dynamic_cast<const IBPP::ClientLibraryException*>(&errore))
+        return CodiciErrore{{},
+                            0,
+                            libreria->OtherWordSize() ? ClientFailure::LibraryOfOtherWordSize
+                                                      : ClientFailure::LibraryUnavailable};
     return std::nullopt;
 }
 
@@ -167,6 +177,8 @@ GenereErrore GenereDi(const CodiciErrore& errore, const LuogoErrore& luogo) {
     switch (errore.cliente) {
         case ClientFailure::LibraryUnavailable:
             return GenereErrore::LibreriaNonCaricata;
+        case ClientFailure::LibraryOfOtherWordSize:
+            return GenereErrore::LibreriaAltriBit;
         case ClientFailure::MissingColumn:
             return GenereErrore::OggettoMancante;
         case ClientFailure::None:

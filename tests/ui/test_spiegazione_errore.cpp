@@ -254,6 +254,19 @@ TEST(SpiegazioneErrore, TheProgramsOwnKindsGetTheirParagraphs) {
                                  "installato su questo computer.\n\n") +
                   dati.what(),
               DescrizioneErrore(dati));
+    // A library found that is of the other word size: told as what it is,
+    // with no advice to start the program from Varesko's folder, where it is.
+    const CDataErrorException altriBit(
+        IBPP::ClientLibraryException("Database::Connect", "error 193", true), "");
+    EXPECT_EQ(wxString::FromUTF8("La libreria di Firebird trovata (fbclient.dll) è a 64 bit, "
+                                 "mentre questo programma è a 32 bit, come Olmero e Varesko, e "
+                                 "può usare soltanto una libreria a 32 bit. Il programma la cerca "
+                                 "prima di tutto nella propria cartella, accanto a Varesko.exe: lì "
+                                 "deve trovarsi la fbclient.dll a 32 bit dell'installazione di "
+                                 "Varesko. La descrizione che segue dice dove è stata trovata "
+                                 "quella a 64 bit.\n\n") +
+                  altriBit.what(),
+              DescrizioneErrore(altriBit));
     // The same words from other misuse: no paragraph.
     const CDataErrorException altro(IBPP::LogicException("Database::Connect", libreria.what()), "");
     EXPECT_EQ(wxString(altro.what()), DescrizioneErrore(altro));
