@@ -12,7 +12,7 @@
 # ./test.sh --windows instead cross-builds the program and its tests for
 # Windows (build/msw/), runs the test programs under wine, then checks that
 # ./run.sh --windows in a fresh copy shows the dialog. Its first run on a
-# machine also builds the libraries for Windows into a cache (about 20
+# machine also builds the libraries for Windows into a cache (about 13
 # minutes on 2 cores); later runs take them from there.
 set -euo pipefail
 cd "$(dirname "$0")"
