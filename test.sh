@@ -12,7 +12,7 @@
 # ./test.sh --windows instead cross-builds the program and its tests for
 # Windows (build/msw/), runs the test programs under wine, then checks that
 # ./run.sh --windows in a fresh copy shows the dialog. Its first run on a
-# machine also builds the libraries for Windows into a cache (about 20
+# machine also builds the libraries for Windows into a cache (about 13
 # minutes on 2 cores); later runs take them from there.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -38,8 +38,9 @@ first_start() {
 if [ "${1:-}" = "--windows" ]; then
   ./tools/configure_windows.sh -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON
   cmake --build build/msw -j"$jobs"
-  # Made before the tests, which would otherwise race to make it.
-  ./tools/wine.sh "$PWD/build/msw/wine"
+  # Made before the tests, which would otherwise race to make it; with a
+  # display, as wine's first process of an installation needs.
+  xvfb ./tools/wine.sh "$PWD/build/msw/wine"
   xvfb ctest --test-dir build/msw --output-on-failure -j"$jobs"
   first_start Windows
   exit

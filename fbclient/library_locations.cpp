@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "fbclient/detail/utf16.h"
 #endif
 
 namespace IBPP {
@@ -10,16 +12,6 @@ namespace client {
 #ifdef _WIN32
 
 namespace {
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string converted(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &converted[0], size,
-                        nullptr, nullptr);
-    return converted;
-}
 
 std::wstring WithSeparator(std::wstring folder) {
     if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
@@ -63,16 +55,11 @@ std::wstring RegisteredFirebird(REGSAM view) {
     return WithSeparator(folder);
 }
 
-// The program's own view first: a 64-bit program reads the 64-bit view by
-// default, a 32-bit one the 32-bit view.
+// The program's own view first, the 32-bit one (the program is 32-bit), where
+// a 32-bit Firebird registers; then the 64-bit view of 64-bit Windows.
 std::vector<std::wstring> RegisteredFirebirdFolders() {
-#ifdef _WIN64
-    const REGSAM other = KEY_WOW64_32KEY;
-#else
-    const REGSAM other = KEY_WOW64_64KEY;
-#endif
     std::vector<std::wstring> folders;
-    for (const REGSAM view : {REGSAM(0), other}) {
+    for (const REGSAM view : {REGSAM(0), REGSAM(KEY_WOW64_64KEY)}) {
         const std::wstring folder = RegisteredFirebird(view);
         if (folder.empty()) continue;
         folders.push_back(folder);
@@ -91,7 +78,7 @@ std::vector<std::string> LibraryLocations(const char* library) {
     const std::wstring name(library, library + std::char_traits<char>::length(library));
     std::vector<std::string> locations;
     for (const std::wstring& folder : folders)
-        if (!folder.empty()) locations.push_back(Utf8(folder + name));
+        if (!folder.empty()) locations.push_back(Utf8FromUtf16(folder + name));
     return locations;
 }
 

@@ -17,8 +17,9 @@ std::string ComposeText(const IBPP::Exception& error, const std::string& additio
 // A client library that cannot be loaded says so by its own exception type,
 // wherever it is wrapped.
 ErrorKind KindOfClientFailure(const IBPP::Exception& error, ClientFailure given) {
-    if (dynamic_cast<const IBPP::ClientLibraryException*>(&error) != nullptr)
-        return ErrorKind::LibraryUnavailable;
+    if (const auto* library = dynamic_cast<const IBPP::ClientLibraryException*>(&error))
+        return library->OtherWordSize() ? ErrorKind::LibraryOfOtherWordSize
+                                        : ErrorKind::LibraryUnavailable;
     switch (given) {
         case ClientFailure::LibraryUnavailable:
             return ErrorKind::LibraryUnavailable;

@@ -53,6 +53,15 @@ wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
             return archivio + wxS(" è aperto in un altro programma: chiudere ") +
                    ProdottoDi(luogo) +
                    wxS(" (e ogni altro programma che lo usa) e ripetere l'importazione.");
+        case ErrorKind::Unavailable:
+            return archivio +
+                   wxS(" non è raggiungibile: Firebird risponde che il database non è disponibile. "
+                       "Se la cartella degli archivi è in rete, anche attraverso una lettera di "
+                       "unità collegata alla rete, Firebird non la apre: eseguire questo "
+                       "programma sul computer che contiene gli archivi, oppure copiare gli "
+                       "archivi su un disco di questo computer. Altrimenti su questo computer "
+                       "non è in funzione il motore di Firebird che apre gli archivi: verificare "
+                       "che Varesko apra i propri archivi e ripetere l'importazione.");
         case ErrorKind::Damaged:
             return archivio +
                    wxS(" è danneggiato: l'importazione si è fermata e non ha scritto nulla. "
@@ -80,6 +89,13 @@ wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
                 "libfbclient.so.2 va aggiunta al percorso in cui il sistema cerca le librerie "
                 "(LD_LIBRARY_PATH).");
 #endif
+        case ErrorKind::LibraryOfOtherWordSize:
+            return wxS(
+                "La libreria di Firebird trovata (fbclient.dll) è a 64 bit, mentre questo "
+                "programma è a 32 bit, come Olmero e Varesko, e può usare soltanto una libreria "
+                "a 32 bit. Il programma la cerca prima di tutto nella propria cartella, accanto "
+                "a Varesko.exe: lì deve trovarsi la fbclient.dll a 32 bit dell'installazione di "
+                "Varesko. La descrizione che segue dice dove è stata trovata quella a 64 bit.");
         case ErrorKind::LoginRefused:
             return archivio +
                    wxS(" non accetta l'utente o la password dell'importazione: indicare quelli "

@@ -49,7 +49,8 @@ enum class ErrorKind {
     DiskWriteError,  // the disk failed to write (EIO)
     Unavailable,     // no engine to reach, or the network failed
     LoginRefused,
-    LibraryUnavailable,  // the client library could not be loaded
+    LibraryUnavailable,      // the client library could not be loaded
+    LibraryOfOtherWordSize,  // the one found is of the other word size (64-bit on 32-bit Windows)
     // What the program expects the database to have.
     MissingTable,
     MissingColumn,
