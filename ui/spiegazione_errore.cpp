@@ -55,7 +55,7 @@ wxString Paragrafo(const CDataErrorException& errore, const LuogoErrore& luogo,
                    wxS(" (e ogni altro programma che lo usa) e ripetere l'importazione.");
         case ErrorKind::Unavailable:
             return archivio +
-                   wxS(" non è raggiungibile: Firebird risponde che il database non è disponibile. "
+                   wxS(" non è raggiungibile: Firebird non ha trovato un motore che lo apra. "
                        "Se la cartella degli archivi è in rete, anche attraverso una lettera di "
                        "unità collegata alla rete, Firebird non la apre: eseguire questo "
                        "programma sul computer che contiene gli archivi, oppure copiare gli "

@@ -17,6 +17,7 @@
 #include "import/numero_italiano.h"
 #include "import/resoconto_trasferimenti.h"
 #include "import/rifiuti_righe.h"
+#include "qvdb/database_firebird.h"
 #include "qvdb/errors.h"
 
 namespace importtest {
@@ -110,10 +111,14 @@ TEST(SpiegaRifiutoVaresko, NamesTheCharacterTheColumnCannotHold) {
     QVImport::ValoreRifiutato valore;
     valore.scritto = Text("sorriso " + Emoji);
     valore.carattere = wxUniChar(0x1F600);
-    EXPECT_EQ(wxString::FromUTF8("Il carattere «" + Emoji +
-                                 "» (U+1F600) non esiste nel set di caratteri della colonna di "
-                                 "Varesko."),
-              QVImport::SpiegaRifiutoVaresko(errore, &valore));
+    // Never opened: this refusal reads no rule of Varesko's.
+    QVDB::DatabaseFirebird destinazione("", "Varesko.fdb", "QUORVEL", "", "UTF8");
+    QVImport::RegoleVaresko regole(destinazione);
+    const QVImport::RigaRifiutata riga{"CLI_FOR", [](const std::string&) { return wxString(); }};
+    const wxString frase =
+        QVImport::SpiegaRifiutoVaresko(errore, riga, "CITTA", &valore, regole).frase;
+    EXPECT_TRUE(frase.StartsWith(wxString::FromUTF8("Il carattere «" + Emoji + "» (U+1F600)")))
+        << frase;
 }
 
 LuogoErrore FullPlace() {

@@ -20,6 +20,7 @@
 #include "tests/ui/controlli.h"
 #include "tests/ui/finestre_attese.h"
 #include "ui/detail/dlg_mostra_errore.h"
+#include "ui/detail/versione_programma.h"
 #include "ui/messaggi.h"
 
 namespace {
@@ -78,9 +79,23 @@ CDataErrorException ErroreDati(int32_t codiceMotore) {
 struct Caso {
     const char* descrizione;
     std::function<void()> lancia;
-    const char* mostratoUtf8;  // nullptr: the exception's own text
-    int risposta;              // Chiudi (wxID_OK) or the close box (wxID_CANCEL)
+    const char* mostratoUtf8;             // nullptr: the exception's own text
+    int risposta;                         // Chiudi (wxID_OK) or the close box (wxID_CANCEL)
+    const char* paragrafoUtf8 = nullptr;  // the paragraph above the technical details
 };
+
+// Connections the engine refuses: the archive is not reachable.
+std::string Irraggiungibile(const std::string& archivio) {
+    return archivio +
+           " non è raggiungibile: Firebird non ha trovato un motore che lo apra. Se la cartella "
+           "degli archivi è in rete, anche attraverso una lettera di unità collegata alla rete, "
+           "Firebird non la apre: eseguire questo programma sul computer che contiene gli "
+           "archivi, oppure copiare gli archivi su un disco di questo computer. Altrimenti su "
+           "questo computer non è in funzione il motore di Firebird che apre gli archivi: "
+           "verificare che Varesko apra i propri archivi e ripetere l'importazione.";
+}
+const std::string ArchivioIrraggiungibile = Irraggiungibile("L'archivio");
+const std::string VareskoIrraggiungibile = Irraggiungibile("L'archivio di Varesko");
 
 const char* const TestoErroreDati = "engine message\n\nORIGIN: Statement::Execute";
 
@@ -105,7 +120,8 @@ QVImport::LuogoErrore Riga() {
 
 const Caso Casi[] = {
     {"connection failure", [] { throw ErroreDati(335544721); },
-     "Impossibile connettersi al server\n\nengine message\n\nORIGIN: Statement::Execute", wxID_OK},
+     "Impossibile connettersi al server\n\nengine message\n\nORIGIN: Statement::Execute", wxID_OK,
+     ArchivioIrraggiungibile.c_str()},
     {"other data error", [] { throw ErroreDati(335544665); }, TestoErroreDati, wxID_CANCEL},
     {"client library exception",
      [] { throw IBPP::LogicException("Statement::Prepare", "no database"); }, nullptr, wxID_OK},
@@ -124,7 +140,7 @@ const Caso Casi[] = {
      },
      "Impossibile connettersi al server\n\nengine message\n\nORIGIN: Statement::Execute\n\n"
      "Archivio: Varesko",
-     wxID_OK},
+     wxID_OK, VareskoIrraggiungibile.c_str()},
     {"value refused in a row",
      [] { LanciaNelLuogo(std::runtime_error("Variant::GetAsBool() failed"), Riga()); },
      "Variant::GetAsBool() failed\n\nArchivio: Olmero\nTabella: TAB_IVA\n"
@@ -133,6 +149,10 @@ const Caso Casi[] = {
 };
 
 wxString Atteso(const Caso& caso) {
+    if (caso.paragrafoUtf8)
+        return wxString::FromUTF8(caso.paragrafoUtf8) +
+               "\n\nDettagli tecnici, per l'assistenza\nVersione del programma: " +
+               VersioneProgramma() + "\n\n" + wxString::FromUTF8(caso.mostratoUtf8);
     if (caso.mostratoUtf8) return wxString::FromUTF8(caso.mostratoUtf8);
     try {
         caso.lancia();

@@ -269,8 +269,8 @@ TEST(SpiegazioneErrore, AnUnavailableDatabaseGetsItsParagraph) {
     const QVImport::CImportazioneException errore =
         NelLuogo(CDataErrorException(motore), Apertura(Archivio::Varesko));
     EXPECT_TRUE(DescrizioneErrore(errore).StartsWith(Attesa(
-        "L'archivio di Varesko non è raggiungibile: Firebird risponde che il database non è "
-        "disponibile. Se la cartella degli archivi è in rete, anche attraverso una lettera di "
+        "L'archivio di Varesko non è raggiungibile: Firebird non ha trovato un motore che lo "
+        "apra. Se la cartella degli archivi è in rete, anche attraverso una lettera di "
         "unità collegata alla rete, Firebird non la apre: eseguire questo programma sul "
         "computer che contiene gli archivi, oppure copiare gli archivi su un disco di questo "
         "computer. Altrimenti su questo computer non è in funzione il motore di Firebird che "
