@@ -77,15 +77,18 @@ prepara_registro() {
 
 prepara_cartella_varesko
 prepara_archivi_campione
+
+# Before the registry values: wine's first process of an installation
+# needs the display.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: start ./run.sh from a desktop session (or under xvfb-run)." >&2
+  exit 1
+fi
+
 if $windows; then
   prepara_registro
 else
   prepara_impostazioni
-fi
-
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: start ./run.sh from a desktop session (or under xvfb-run)." >&2
-  exit 1
 fi
 
 # The program ends with -1 (255) after a refused start, a closed dialog or a

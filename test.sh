@@ -38,8 +38,9 @@ first_start() {
 if [ "${1:-}" = "--windows" ]; then
   ./tools/configure_windows.sh -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON
   cmake --build build/msw -j"$jobs"
-  # Made before the tests, which would otherwise race to make it.
-  ./tools/wine.sh "$PWD/build/msw/wine"
+  # Made before the tests, which would otherwise race to make it; with a
+  # display, as wine's first process of an installation needs.
+  xvfb ./tools/wine.sh "$PWD/build/msw/wine"
   xvfb ctest --test-dir build/msw --output-on-failure -j"$jobs"
   first_start Windows
   exit

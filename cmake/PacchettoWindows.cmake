@@ -1,13 +1,21 @@
 # The package of the Windows program, made with every build:
-#   dist/importa_da_olmero_a_varesko-<version>-windows-x64.zip
+#   dist/importa_da_olmero_a_varesko-<version>-windows-x86.zip
 #     importa_da_olmero_a_varesko.exe   the program without its debug information and symbols
 #     LEGGIMI.txt                       what the person who runs the migration reads
-#   dist/importa_da_olmero_a_varesko-<version>-windows-x64.debug
+#   dist/importa_da_olmero_a_varesko-<version>-windows-x86.debug
 #     the debug information, kept here and never shipped; the program names it
 #     (a GNU debug link), so a debugger finds it when it lies beside the .exe.
 # The files lie at the top of the archive, to be put into Varesko's folder.
+# The name tells the program's word size as Windows names it (x86): the
+# package and its LEGGIMI.txt are those of the 32-bit program, which loads
+# only a 32-bit client library, as the products' own.
 
-set(QV_PACCHETTO_NOME importa_da_olmero_a_varesko-${PROJECT_VERSION}-windows-x64)
+if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
+  message(FATAL_ERROR "The Windows program is built 32-bit: cmake/mingw-w64-i686.cmake")
+endif()
+# In the cache as well, where tools/pacchetto_windows.sh reads it.
+set(QV_PACCHETTO_NOME importa_da_olmero_a_varesko-${PROJECT_VERSION}-windows-x86
+    CACHE INTERNAL "The Windows package's name, without its extension")
 set(QV_PACCHETTO_ZIP ${CMAKE_BINARY_DIR}/dist/${QV_PACCHETTO_NOME}.zip)
 set(qv_contenuto ${CMAKE_BINARY_DIR}/dist/${QV_PACCHETTO_NOME})
 set(qv_debug ${CMAKE_BINARY_DIR}/dist/${QV_PACCHETTO_NOME}.debug)

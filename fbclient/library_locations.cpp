@@ -63,16 +63,11 @@ std::wstring RegisteredFirebird(REGSAM view) {
     return WithSeparator(folder);
 }
 
-// The program's own view first: a 64-bit program reads the 64-bit view by
-// default, a 32-bit one the 32-bit view.
+// The program's own view first, the 32-bit one (the program is 32-bit), where
+// a 32-bit Firebird registers; then the 64-bit view of 64-bit Windows.
 std::vector<std::wstring> RegisteredFirebirdFolders() {
-#ifdef _WIN64
-    const REGSAM other = KEY_WOW64_32KEY;
-#else
-    const REGSAM other = KEY_WOW64_64KEY;
-#endif
     std::vector<std::wstring> folders;
-    for (const REGSAM view : {REGSAM(0), other}) {
+    for (const REGSAM view : {REGSAM(0), REGSAM(KEY_WOW64_64KEY)}) {
         const std::wstring folder = RegisteredFirebird(view);
         if (folder.empty()) continue;
         folders.push_back(folder);

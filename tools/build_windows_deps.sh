@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries that the Windows program links statically, with
-# Debian's MinGW-w64 cross compiler: libpng, libjpeg-turbo and wxWidgets (MSW
+# Debian's MinGW-w64 cross compiler for 32-bit Windows (i686, the word size of
+# the products, posix thread model): libpng, libjpeg-turbo and wxWidgets (MSW
 # port) from Debian's own source packages, GoogleTest from /usr/src/googletest.
 #
 # Each library is installed into a folder of its own in the cache (outside the
@@ -16,7 +17,7 @@ set -euo pipefail
 
 cache=${QV_MSW_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/importa_da_olmero_a_varesko/msw}
 jobs=${QV_MSW_JOBS:-$(nproc)}
-host=x86_64-w64-mingw32
+host=i686-w64-mingw32
 cc=$host-gcc-posix
 cxx=$host-g++-posix
 compiler_version=$($cxx --version | head -n1)
@@ -155,7 +156,7 @@ build_once() {
 
 cmake_cross=(
   -DCMAKE_SYSTEM_NAME=Windows
-  -DCMAKE_SYSTEM_PROCESSOR=AMD64
+  -DCMAKE_SYSTEM_PROCESSOR=x86
   -DCMAKE_C_COMPILER="$cc"
   -DCMAKE_CXX_COMPILER="$cxx"
   -DCMAKE_RC_COMPILER="$host-windres"
@@ -225,6 +226,12 @@ build_gtest() {
   cmake --build build -j"$jobs"
   cmake --install build
 }
+
+# Two runs at once (two builds of the tree, or a test run beside a build)
+# would build the same folders over each other: the second waits for the
+# first, then finds them built.
+exec 8>"$cache/build_windows_deps.lock"
+flock 8
 
 prepare_apt
 png_prefix=$(cache_folder libpng "$(fetch_source libpng1.6)" "${png_options[@]}")

@@ -6,7 +6,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+toolchain=$PWD/cmake/mingw-w64-i686.cmake
+
 ./tools/install_deps.sh --windows
 prefixes=$(tools/build_windows_deps.sh)
-cmake -S . -B build/msw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+# A folder configured with another toolchain (the 64-bit one of earlier
+# versions) keeps that one's compilers in its cache: it starts afresh.
+if [ -f build/msw/CMakeCache.txt ] &&
+  ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" build/msw/CMakeCache.txt; then
+  rm -rf build/msw/CMakeCache.txt build/msw/CMakeFiles
+fi
+cmake -S . -B build/msw -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQV_MSW_PREFIXES="$prefixes" "$@" >/dev/null

@@ -12,12 +12,29 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils libx11-dev locales
 )
+windows=false
 if [ "${1:-}" = "--windows" ]; then
-  # The posix thread model: GCC 12's win32 model lacks std::thread and
-  # std::mutex. dpkg-dev unpacks the source packages, googletest has the
-  # sources of GoogleTest, icoutils reads the program's resources in its tests.
-  PACKAGES+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 libz-mingw-w64-dev
+  windows=true
+  # The Windows program is 32-bit, as the products are: MinGW-w64's i686
+  # compilers in the posix thread model (GCC 12's win32 model lacks
+  # std::thread and std::mutex), and 32-bit wine, which Debian builds for its
+  # i386 architecture only. dpkg-dev unpacks the source packages, googletest
+  # has the sources of GoogleTest, icoutils reads the program's resources in
+  # its tests.
+  PACKAGES+=(g++-mingw-w64-i686-posix mingw-w64-tools wine32:i386 libz-mingw-w64-dev
     dpkg-dev googletest icoutils)
+fi
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+
+# wine32 is a package of the i386 architecture: dpkg must know it, and apt
+# its package lists, before it can be installed.
+if $windows && ! { dpkg --print-architecture; dpkg --print-foreign-architectures; } | grep -qx i386; then
+  echo "Adding the i386 architecture (32-bit wine)"
+  $SUDO dpkg --add-architecture i386
+  $SUDO apt-get update -qq
 fi
 
 missing=()
@@ -26,9 +43,6 @@ for p in "${PACKAGES[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -35,7 +35,9 @@ namespace {
 // does, when the key under root holds it. The key is opened for reading only:
 // wxRegConfig would create the product's per-user key, and the settings of
 // another product are not this program's to create. The 32-bit view is the
-// one the products keep their settings in, read also by a 64-bit build.
+// one the products keep their settings in, and the program's own (it is
+// 32-bit, as they are): named all the same, it is read also on 64-bit
+// Windows, whatever view the process would take by default.
 bool LeggiDalRegistro(wxRegKey::StdKey radice, const wxString& prodotto, wxString& valore) {
     wxString percorso = wxString("Software\\") + Produttore + "\\" + prodotto + GruppoImpostazioni;
     percorso.Replace("/", "\\");

@@ -13,17 +13,31 @@
 
 #include <ibase.h>
 
+#include <type_traits>
+
 #include "fbclient/detail/client_functions.h"
 
 namespace IBPP {
 namespace client {
 
-// The addresses of the functions, with the types of their declarations.
+// The addresses of the functions, with the types of their declarations,
+// calling conventions included: on 32-bit Windows the library's functions are
+// __stdcall (ibase.h's ISC_EXPORT), which clean the stack of their arguments
+// themselves, and the variadic isc_start_transaction is __cdecl
+// (ISC_EXPORT_VARARG), whose caller does; a pointer of the other convention
+// would leave the stack wrong after every call.
 struct FunctionTable {
 #define QV_FBCLIENT_SLOT(name) decltype(&::name) name = nullptr;
     QV_FBCLIENT_FUNCTIONS(QV_FBCLIENT_SLOT)
 #undef QV_FBCLIENT_SLOT
 };
+
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(
+    std::is_same_v<decltype(FunctionTable::isc_sqlcode), ISC_LONG(__stdcall*)(const ISC_STATUS*)>);
+static_assert(std::is_same_v<decltype(FunctionTable::isc_start_transaction),
+                             ISC_STATUS(__cdecl*)(ISC_STATUS*, isc_tr_handle*, short, ...)>);
+#endif
 
 // The file name of the library on this platform.
 const char* LibraryName();

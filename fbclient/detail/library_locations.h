@@ -7,8 +7,9 @@
 // products keep it only: the program's own folder (beside Varesko.exe), the
 // folder of the Firebird installation that Windows registers
 // (HKEY_LOCAL_MACHINE\SOFTWARE\Firebird Project\Firebird Server\Instances,
-// value DefaultInstance, in the registry view of the program's bitness, then
-// in the other; its bin folder as well, where older installations keep it),
+// value DefaultInstance, in the registry's 32-bit view, the program's own,
+// then in the 64-bit one; its bin folder as well, where older installations
+// keep it),
 // then the system folder. Elsewhere the dynamic loader looks in the system's
 // folders by itself, and never in the working directory.
 #pragma once

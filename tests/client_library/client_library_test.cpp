@@ -172,8 +172,7 @@ TEST_F(LibreriaFinta, BesideTheProgramIsLoaded) {
 }
 
 // The Firebird installation's folder as Windows registers it, for this test
-// only: in the registry view of the other bitness, which is read after the
-// program's own.
+// only: in the registry's 32-bit view, where a 32-bit Firebird registers.
 class FirebirdRegistrato {
 public:
     explicit FirebirdRegistrato(const std::filesystem::path& cartella) {

@@ -11,7 +11,8 @@ versione=$4
 programma=$cartella/importa_da_olmero_a_varesko.exe
 debug=${pacchetto%.zip}.debug
 debug_nome=$(basename "$debug")
-objdump=x86_64-w64-mingw32-objdump
+objdump=i686-w64-mingw32-objdump
+objcopy=i686-w64-mingw32-objcopy
 
 errori=0
 fallisce() {
@@ -30,13 +31,16 @@ controlla_contenuto() {
   [ "$elenco" = "LEGGIMI.txt importa_da_olmero_a_varesko.exe " ] ||
     fallisce "the package holds: $elenco"
 
+  # 32-bit, as the client library beside Varesko.exe that it loads.
+  contiene "$($objdump -f "$programma")" "the shipped program" "file format pei-i386"
+
   local sezioni
   sezioni=$($objdump -h "$programma")
   ! grep -q '\.debug_' <<<"$sezioni" || fallisce "the shipped program has debug sections"
   contiene "$sezioni" "the shipped program" ".gnu_debuglink"
   contiene "$($objdump -h "$debug")" "the debug file beside the package" ".debug_info"
   : >"$temporanea/link"
-  x86_64-w64-mingw32-objcopy --dump-section .gnu_debuglink="$temporanea/link" "$programma" \
+  $objcopy --dump-section .gnu_debuglink="$temporanea/link" "$programma" \
     "$temporanea/copia" 2>/dev/null || true
   [ "$(tr -d '\0' <"$temporanea/link" | head -c "${#debug_nome}")" = "$debug_nome" ] ||
     fallisce "the program's debug link does not name $debug_nome"
