@@ -33,4 +33,10 @@ function(qv_add_test name)
          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/display_leaks.supp")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # Under wine the windows of a test share the display with the Windows
+  # end-to-end tests, which type keys into the program's windows: one at a
+  # time.
+  if(T_DISPLAY AND WIN32)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK schermo)
+  endif()
 endfunction()

@@ -12,6 +12,10 @@ set -euo pipefail
 export WINEPREFIX=$1
 shift
 export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# What Windows has no such variable for stays out: the Windows C library reads
+# a zone's name in TZ (Europe/Rome) as UTC, and a Windows Firebird engine
+# would write its lock files among this machine's engine's.
+unset TZ FIREBIRD_LOCK FIREBIRD_TMP
 wine=/usr/lib/wine/wine
 
 # An installation made by the 64-bit program of earlier versions cannot run
