@@ -40,3 +40,17 @@ function(qv_add_test name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK schermo)
   endif()
 endfunction()
+
+# qv_test_beside_engine(NAME): on Windows the test program is built into a
+# folder of its own beside a copy of the embedded Firebird installation
+# (QV_MSW_FIREBIRD), as the program lies beside Varesko's: the client library
+# is looked for there first. Other test programs keep a folder without one.
+function(qv_test_beside_engine name)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(folder ${CMAKE_BINARY_DIR}/tests/motore)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  add_custom_command(TARGET ${name} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QV_MSW_FIREBIRD} ${folder})
+endfunction()
