@@ -24,7 +24,7 @@
 #include "tests/e2e_support/finestra_errore.h"
 #include "tests/e2e_support/finestre_x.h"
 #include "tests/e2e_support/utente.h"
-#include "tests/e2e_windows/installazione_windows.h"
+#include "tests/e2e_support/installazione_windows.h"
 #include "tests/import/archive_content.h"
 #include "tests/import/archive_pair.h"
 #include "tests/import/expected_destination.h"

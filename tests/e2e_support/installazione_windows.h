@@ -42,7 +42,7 @@ public:
 
     // The text of the program's visible message box, as its window shows it;
     // nullopt when none is open.
-    std::optional<std::string> TestoMessaggio();
+    std::optional<std::string> TestoMessaggio() const;
 
     // The folder that holds Varesko.exe.
     std::string CartellaVaresko() const { return radice.File("Varesko"); }
@@ -52,10 +52,15 @@ private:
     std::unique_ptr<Programma> AvviaSottoWine(const std::string& programma,
                                               const std::vector<std::string>& argomenti,
                                               const std::map<std::string, std::string>& ambiente);
-    int EseguiSottoWine(const std::vector<std::string>& comando);
 
     testsupport::ScratchFolder radice;
 };
+
+// The text of the visible message box titled as the program's boxes, in the
+// wine prefix, read by the helper testo_messaggio.exe (QV_WINDOWS_AIUTANTI)
+// into a file of the scratch folder; nullopt when none is open.
+std::optional<std::string> TestoMessaggioWindows(const std::string& prefisso,
+                                                 const testsupport::ScratchFolder& lavoro);
 
 // The one installation with the engine of a test program, made at its first
 // use.

@@ -1,4 +1,4 @@
-#include "tests/e2e_windows/installazione_windows.h"
+#include "tests/e2e_support/installazione_windows.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +43,13 @@ std::string Chiave(const char* prodotto) {
            "\\Personalizzazione\\Generale]\r\n";
 }
 
+// Runs a Windows program under wine in the prefix to its end.
+int EseguiSottoWine(const std::string& prefisso, const std::vector<std::string>& comando) {
+    std::vector<std::string> completo{Wine, prefisso};
+    completo.insert(completo.end(), comando.begin(), comando.end());
+    return Esegui(completo);
+}
+
 }  // namespace
 
 InstallazioneWindows::InstallazioneWindows(MotoreAccanto motore) {
@@ -70,18 +77,8 @@ std::unique_ptr<Programma> InstallazioneWindows::AvviaAiutante(
     return AvviaSottoWine(radice.File("Varesko/" + nome), argomenti, {});
 }
 
-std::optional<std::string> InstallazioneWindows::TestoMessaggio() {
-    const std::string file = radice.File("messaggio.txt");
-    std::filesystem::remove(file);
-    const std::string aiutante =
-        (std::filesystem::path(Variabile("QV_WINDOWS_AIUTANTI")) / "testo_messaggio.exe").string();
-    if (EseguiSottoWine(
-            {aiutante, "Importazione dati da Olmero a Varesko", PercorsoWindows(file)}) != 0)
-        return std::nullopt;
-    std::ifstream letto(file, std::ios::binary);
-    std::ostringstream testo;
-    testo << letto.rdbuf();
-    return testo.str();
+std::optional<std::string> InstallazioneWindows::TestoMessaggio() const {
+    return TestoMessaggioWindows(Variabile("QV_WINDOWS_PREFISSO"), radice);
 }
 
 // One import of a registry file sets both values, which the program only
@@ -96,7 +93,8 @@ void InstallazioneWindows::ImpostaCartelle(const std::string& cartellaOlmero,
     }
     const std::string file = radice.File("cartelle.reg");
     std::ofstream(file, std::ios::binary) << Utf16(registro);
-    if (EseguiSottoWine({"reg", "import", PercorsoWindows(file)}) != 0)
+    if (EseguiSottoWine(Variabile("QV_WINDOWS_PREFISSO"),
+                        {"reg", "import", PercorsoWindows(file)}) != 0)
         throw std::runtime_error("reg import failed for " + file);
 }
 
@@ -108,10 +106,19 @@ std::unique_ptr<Programma> InstallazioneWindows::AvviaSottoWine(
     return std::make_unique<Programma>(Wine, comando, CartellaVaresko(), ambiente);
 }
 
-int InstallazioneWindows::EseguiSottoWine(const std::vector<std::string>& comando) {
-    std::vector<std::string> completo{Wine, Variabile("QV_WINDOWS_PREFISSO")};
-    completo.insert(completo.end(), comando.begin(), comando.end());
-    return Esegui(completo);
+std::optional<std::string> TestoMessaggioWindows(const std::string& prefisso,
+                                                 const testsupport::ScratchFolder& lavoro) {
+    const std::string file = lavoro.File("messaggio.txt");
+    std::filesystem::remove(file);
+    const std::string aiutante =
+        (std::filesystem::path(Variabile("QV_WINDOWS_AIUTANTI")) / "testo_messaggio.exe").string();
+    if (EseguiSottoWine(prefisso, {aiutante, "Importazione dati da Olmero a Varesko",
+                                   PercorsoWindows(file)}) != 0)
+        return std::nullopt;
+    std::ifstream letto(file, std::ios::binary);
+    std::ostringstream testo;
+    testo << letto.rdbuf();
+    return testo.str();
 }
 
 InstallazioneWindows& InstallazioneConMotore() {
