@@ -8,5 +8,7 @@ cd "$(dirname "$0")/.."
 
 ./tools/install_deps.sh --windows
 prefixes=$(tools/build_windows_deps.sh)
+# The embedded Firebird that the tests run the program on under wine.
+firebird=$(tools/build_windows_firebird.sh)
 cmake -S . -B build/msw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DQV_MSW_PREFIXES="$prefixes" "$@" >/dev/null
+  -DQV_MSW_PREFIXES="$prefixes" -DQV_MSW_FIREBIRD="$firebird" "$@" >/dev/null

@@ -18,6 +18,10 @@ if [ "${1:-}" = "--windows" ]; then
   # sources of GoogleTest, icoutils reads the program's resources in its tests.
   PACKAGES+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 libz-mingw-w64-dev
     dpkg-dev googletest icoutils)
+  # tools/build_windows_firebird.sh: the 32-bit compiler; m4 for a header of
+  # Firebird's that its native step generates (its other native tools are
+  # built with build-essential, gpre and isql-fb come with Firebird above).
+  PACKAGES+=(g++-mingw-w64-i686-posix m4)
 fi
 
 missing=()
