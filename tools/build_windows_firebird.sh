@@ -164,6 +164,15 @@ run_gpre() {
   done
 }
 
+# A client library that exports its functions by their plain names, as
+# GetProcAddress asks for them, and none decorated (name@N).
+check_plain_exports() {
+  local exports
+  exports=$("$host-objdump" -p "$1" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p')
+  grep -qw isc_attach_database <<<"$exports" && grep -qw fb_get_master_interface <<<"$exports" &&
+    ! grep -q '@' <<<"$exports"
+}
+
 build_firebird() {
   local prefix=$1 patch
   unpack_source firebird3.0 src
@@ -186,6 +195,7 @@ build_firebird() {
   cmake --build cross -j"$jobs" --target "${fb_targets[@]}"
 
   local built=cross/firebird misc=src/builds/install/misc
+  check_plain_exports "$built/fbclient.dll"
   mkdir -p "$prefix/plugins" "$prefix/intl"
   cp "$built/fbclient.dll" "$built/isql.exe" "$prefix/"
   cp "$built/plugins/Engine12.dll" "$prefix/plugins/engine12.dll"
