@@ -45,12 +45,19 @@ endfunction()
 # folder of its own beside a copy of the embedded Firebird installation
 # (QV_MSW_FIREBIRD), as the program lies beside Varesko's: the client library
 # is looked for there first. Other test programs keep a folder without one.
+# The copy is made again when the installation is another or was rebuilt
+# (its .complete marker).
 function(qv_test_beside_engine name)
   if(NOT WIN32)
     return()
   endif()
   set(folder ${CMAKE_BINARY_DIR}/tests/motore)
+  if(NOT TARGET qv_motore_windows)
+    add_custom_command(OUTPUT ${folder}/fbclient.dll
+                       COMMAND ${CMAKE_COMMAND} -E copy_directory ${QV_MSW_FIREBIRD} ${folder}
+                       DEPENDS ${QV_MSW_FIREBIRD}/.complete VERBATIM)
+    add_custom_target(qv_motore_windows DEPENDS ${folder}/fbclient.dll)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
-  add_custom_command(TARGET ${name} POST_BUILD
-                     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QV_MSW_FIREBIRD} ${folder})
+  add_dependencies(${name} qv_motore_windows)
 endfunction()
