@@ -14,7 +14,7 @@
 # layer's on a Firebird for Windows, and the real program on a Varesko
 # installation with its embedded engine), then checks that ./run.sh
 # --windows in a fresh copy imports the sample. Its first run on a
-# machine also builds the libraries for Windows into a cache (about 20
+# machine also builds the libraries for Windows into a cache (about 13
 # minutes on 2 cores); later runs take them from there.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -9,6 +9,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "fbclient/detail/utf16.h"
 #else
 #include <dlfcn.h>
 #endif
@@ -18,24 +20,32 @@ namespace client {
 
 namespace {
 
+// Why a location did not load: the system's text, and whether the file there
+// is a library of the other word size.
+struct LoadFailure {
+    std::string text;
+    bool otherWordSize = false;
+};
+
 #ifdef _WIN32
 
 using LibraryHandle = HMODULE;
 
-std::wstring Wide(const std::string& utf8) {
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring converted(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &converted[0],
-                        size);
-    return converted;
-}
-
 // By its full path; the libraries it needs in turn are looked up in its own
 // folder, the program's and the system's, never in the working directory.
+// A system that does not take these search flags (Windows 7 without its
+// loader update, KB2533623) refuses them with ERROR_INVALID_PARAMETER: the
+// library is then loaded by the same full path, what it needs looked up in
+// its own folder first (LOAD_WITH_ALTERED_SEARCH_PATH), and the working
+// directory taken out of the process's search for good (SetDllDirectoryW
+// with an empty folder).
 LibraryHandle OpenLibrary(const std::string& location) {
-    return LoadLibraryExW(Wide(location).c_str(), nullptr,
-                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    const std::wstring path = Utf16FromUtf8(location);
+    const LibraryHandle handle = LoadLibraryExW(
+        path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    if (handle != nullptr || GetLastError() != ERROR_INVALID_PARAMETER) return handle;
+    SetDllDirectoryW(L"");
+    return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 void* FindFunction(LibraryHandle handle, const char* name) {
@@ -44,19 +54,22 @@ void* FindFunction(LibraryHandle handle, const char* name) {
     return reinterpret_cast<void*>(reinterpret_cast<void (*)()>(GetProcAddress(handle, name)));
 }
 
-// The system's text for the last error, in the ANSI code page.
-std::string LastError() {
+// The system's text for the last error, taken in UTF-16 and converted once
+// into UTF-8, the encoding of the locations it is written beside: an ANSI
+// text would be another encoding within the same message ("è" of an Italian
+// Windows among the UTF-8 of a folder "città").
+LoadFailure LastFailure() {
     const DWORD code = GetLastError();
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message = "error " + std::to_string(code);
-    if (length != 0) message += ", " + std::string(text, length);
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = L"error " + std::to_wstring(code);
+    if (length != 0) message += L", " + std::wstring(text, length);
     LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r'))
         message.pop_back();
-    return message;
+    return {Utf8FromUtf16(message), code == ERROR_BAD_EXE_FORMAT};
 }
 
 #else
@@ -73,9 +86,9 @@ void* FindFunction(LibraryHandle handle, const char* name) {
     return dlsym(handle, name);
 }
 
-std::string LastError() {
+LoadFailure LastFailure() {
     const char* text = dlerror();
-    return text != nullptr ? text : "unknown error";
+    return {text != nullptr ? text : "unknown error"};
 }
 
 #endif
@@ -105,14 +118,16 @@ const char* LibraryName() {
 // The first place that loads it is the one used, whatever it holds.
 FunctionTable LoadFunctions(const char* library, const char* origin) {
     std::string attempts;
+    bool otherWordSize = false;
     for (const std::string& location : LibraryLocations(library)) {
         const LibraryHandle handle = OpenLibrary(location);
         if (handle == nullptr) {
-            const std::string error = LastError();
+            const LoadFailure failure = LastFailure();
+            otherWordSize = otherWordSize || failure.otherWordSize;
             if (!attempts.empty()) attempts += "; ";
             // A file name alone: the system's text names it already.
             if (location != library) attempts += location + ": ";
-            attempts += error;
+            attempts += failure.text;
             continue;
         }
         FunctionTable functions;
@@ -121,8 +136,10 @@ FunctionTable LoadFunctions(const char* library, const char* origin) {
 #undef QV_FBCLIENT_RESOLVE
         return functions;
     }
-    throw ClientLibraryException(origin, std::string("The Firebird client library ") + library +
-                                             " could not be loaded (" + attempts + ")");
+    throw ClientLibraryException(origin,
+                                 std::string("The Firebird client library ") + library +
+                                     " could not be loaded (" + attempts + ")",
+                                 otherWordSize);
 }
 
 const FunctionTable& LoadedFunctions(const char* origin) {

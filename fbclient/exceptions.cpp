@@ -19,4 +19,8 @@ SQLException::SQLException(const std::string& origin, const std::string& message
 LogicException::LogicException(const std::string& origin, const std::string& message)
     : Exception(origin, message) {}
 
+ClientLibraryException::ClientLibraryException(const std::string& origin,
+                                               const std::string& message, bool otherWordSize)
+    : LogicException(origin, message), otherWordSize(otherWordSize) {}
+
 }  // namespace IBPP

@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "fbclient/detail/utf16.h"
 #endif
 
 namespace IBPP {
@@ -10,16 +12,6 @@ namespace client {
 #ifdef _WIN32
 
 namespace {
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string converted(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &converted[0], size,
-                        nullptr, nullptr);
-    return converted;
-}
 
 std::wstring WithSeparator(std::wstring folder) {
     if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
@@ -86,7 +78,7 @@ std::vector<std::string> LibraryLocations(const char* library) {
     const std::wstring name(library, library + std::char_traits<char>::length(library));
     std::vector<std::string> locations;
     for (const std::wstring& folder : folders)
-        if (!folder.empty()) locations.push_back(Utf8(folder + name));
+        if (!folder.empty()) locations.push_back(Utf8FromUtf16(folder + name));
     return locations;
 }
 

@@ -1,6 +1,7 @@
 #include "import/detail/descrizione_valore.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -38,11 +39,26 @@ wxString CarattereMostrato(wxUniChar carattere) {
     }
 }
 
+// The text in UTF-8, as the import writes it.
+std::string InUtf8(const std::string& byte) {
+    return QVDB::IsValidUtf8(byte) ? byte : Windows1252InUtf8(byte);
+}
+
+wxString DaUtf8(const std::string& testo) {
+    return wxString::FromUTF8(testo.data(), testo.size());
+}
+
+// Counted and cut in UTF-8, by whole characters: wxString holds UTF-16 on
+// Windows, where a character past U+FFFF (an emoji) is two halves.
 wxString DescriviTesto(const std::string& byte) {
-    const wxString testo = DecodificaTesto(byte);
-    wxString mostrato = "'" + CaratteriVisibili(testo.Left(LunghezzaMassimaMostrata)) + "'";
-    if (testo.length() > LunghezzaMassimaMostrata)
-        mostrato.insert(mostrato.length() - 1, "...") << " (" << testo.length() << " caratteri)";
+    const std::string testo = InUtf8(byte);
+    const std::size_t caratteri = QVDB::Utf8Length(testo);
+    wxString mostrato = "'" +
+                        CaratteriVisibili(DaUtf8(testo.substr(
+                            0, QVDB::Utf8PrefixSize(testo, LunghezzaMassimaMostrata)))) +
+                        "'";
+    if (caratteri > LunghezzaMassimaMostrata)
+        mostrato.insert(mostrato.length() - 1, "...") << " (" << caratteri << " caratteri)";
     return mostrato;
 }
 
@@ -96,9 +112,7 @@ wxString DescriviValoreNoto(const Variant& valore) {
 // The conversion the import itself makes of a text that is not UTF-8, so
 // that the text shown is the one that would have been written.
 wxString DecodificaTesto(const std::string& byte) {
-    if (QVDB::IsValidUtf8(byte)) return wxString::FromUTF8(byte.data(), byte.size());
-    const std::string convertito = Windows1252InUtf8(byte);
-    return wxString::FromUTF8(convertito.data(), convertito.size());
+    return DaUtf8(InUtf8(byte));
 }
 
 wxString CaratteriVisibili(const wxString& testo) {

@@ -1,11 +1,15 @@
 #include "import/detail/rifiuti_destinazione.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "fbclient/engine_codes.h"
+#include "qvdb/utf8_text.h"
 
 namespace QVImport {
 
@@ -82,14 +86,22 @@ std::optional<wxUniChar> CarattereRifiutato(QVDB::RecordsetBase& scrittore,
                                             const std::string& colonna,
                                             const QVDB::Variant& scritto) {
     if (scritto.GetType() != QVDB::vtString) return std::nullopt;
-    const wxString testo = wxString::FromUTF8(scritto.GetAsString());
-    wxString provati;
-    for (const wxUniChar carattere : testo) {
-        if (carattere.IsAscii() || provati.Find(carattere) != wxNOT_FOUND) continue;
-        provati += carattere;
+    // Character by character in UTF-8: wxString holds UTF-16 on Windows,
+    // whose two halves of a character past U+FFFF are no characters.
+    const std::string testo = scritto.GetAsString();
+    if (!QVDB::IsValidUtf8(testo)) return std::nullopt;
+    std::vector<char32_t> provati;
+    for (std::size_t inizio = 0; inizio < testo.size();) {
+        const QVDB::Utf8Character carattere = QVDB::Utf8CharacterAt(testo, inizio);
+        const std::string byte = testo.substr(inizio, carattere.size);
+        inizio += carattere.size;
+        if (carattere.codePoint < 0x80 ||
+            std::find(provati.begin(), provati.end(), carattere.codePoint) != provati.end())
+            continue;
+        provati.push_back(carattere.codePoint);
         QVDB::Variant solo;
-        solo.SetString(wxString(carattere).utf8_string(), false);
-        if (!ColonnaAccetta(scrittore, colonna, solo)) return carattere;
+        solo.SetString(byte, false);
+        if (!ColonnaAccetta(scrittore, colonna, solo)) return wxUniChar(carattere.codePoint);
     }
     return std::nullopt;
 }

@@ -16,8 +16,9 @@ std::string ComposeText(const IBPP::Exception& error, const std::string& additio
 // A client library that cannot be loaded says so by its own exception type,
 // wherever it is wrapped.
 ClientFailure FailureOf(const IBPP::Exception& error, ClientFailure given) {
-    if (dynamic_cast<const IBPP::ClientLibraryException*>(&error) != nullptr)
-        return ClientFailure::LibraryUnavailable;
+    if (const auto* library = dynamic_cast<const IBPP::ClientLibraryException*>(&error))
+        return library->OtherWordSize() ? ClientFailure::LibraryOfOtherWordSize
+                                        : ClientFailure::LibraryUnavailable;
     return given;
 }
 

@@ -64,4 +64,24 @@ std::size_t Utf8Length(const std::string& text) {
     return characters;
 }
 
+std::size_t Utf8PrefixSize(const std::string& text, std::size_t characters) {
+    std::size_t at = 0;
+    for (; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (characters == 0) break;
+        --characters;
+    }
+    return at;
+}
+
+Utf8Character Utf8CharacterAt(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t size = static_cast<std::size_t>(ShapeOf(lead).length);
+    char32_t codePoint = lead & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i)
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return {codePoint, size};
+}
+
 }  // namespace QVDB

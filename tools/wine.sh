@@ -6,7 +6,10 @@
 # The installation is 32-bit Windows (WINEARCH=win32), as the program is;
 # Debian installs wine32's loader in wine's library folder, not on PATH.
 # Wine's debug output is off, and so are the .NET and HTML engines that a new
-# installation would offer to download.
+# installation would offer to download. Each installation also has a drive
+# N:, the folder of C:, that Windows reports as a network drive (wine's
+# HKLM\Software\Wine\Drives "N:"="network"): the tests name folders through
+# a drive letter mapped to the network with it.
 set -euo pipefail
 
 export WINEPREFIX=$1
@@ -18,9 +21,10 @@ export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset TZ FIREBIRD_LOCK FIREBIRD_TMP
 wine=/usr/lib/wine/wine
 
-# An installation made by the 64-bit program of earlier versions cannot run
-# as a 32-bit one: it is made again.
-if [ -f "$WINEPREFIX/system.reg" ] && ! grep -qx '#arch=win32' "$WINEPREFIX/system.reg"; then
+# An installation made by earlier versions of this script (64-bit, which
+# cannot run as a 32-bit one, or without drive N:) is made again.
+if [ -f "$WINEPREFIX/system.reg" ] &&
+  { ! grep -qx '#arch=win32' "$WINEPREFIX/system.reg" || [ ! -L "$WINEPREFIX/dosdevices/n:" ]; }; then
   rm -rf "$WINEPREFIX"
 fi
 
@@ -33,7 +37,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
   mkdir -p "$WINEPREFIX"
   "$wine" wineboot --init >/dev/null 2>&1
+  "$wine" reg add 'HKLM\Software\Wine\Drives' /v N: /d network /f >/dev/null 2>&1
   /usr/lib/wine/wineserver -w
+  # Wine learns its drives and their types when it starts: the next process
+  # finds N:.
+  ln -s ../drive_c "$WINEPREFIX/dosdevices/n:"
 fi
 [ $# -eq 0 ] && exit 0
 exec "$wine" "$@"

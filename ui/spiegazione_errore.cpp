@@ -83,6 +83,15 @@ wxString Paragrafo(GenereErrore genere, const CodiciErrore& errore, const LuogoE
             return archivio + wxS(" è aperto in un altro programma: chiudere ") +
                    ProdottoDi(luogo) +
                    wxS(" (e ogni altro programma che lo usa) e ripetere l'importazione.");
+        case GenereErrore::ArchivioNonDisponibile:
+            return archivio +
+                   wxS(" non è raggiungibile: Firebird risponde che il database non è disponibile. "
+                       "Se la cartella degli archivi è in rete, anche attraverso una lettera di "
+                       "unità collegata alla rete, Firebird non la apre: eseguire questo "
+                       "programma sul computer che contiene gli archivi, oppure copiare gli "
+                       "archivi su un disco di questo computer. Altrimenti su questo computer "
+                       "non è in funzione il motore di Firebird che apre gli archivi: verificare "
+                       "che Varesko apra i propri archivi e ripetere l'importazione.");
         case GenereErrore::ArchivioDanneggiato:
             return archivio +
                    wxS(" è danneggiato: l'importazione si è fermata e non ha scritto nulla. "
@@ -98,6 +107,13 @@ wxString Paragrafo(GenereErrore genere, const CodiciErrore& errore, const LuogoE
                 "Non è stato possibile caricare la libreria di Firebird che serve ad aprire "
                 "gli archivi: il programma va eseguito dalla cartella di Varesko, dove si "
                 "trova la libreria, oppure Firebird va installato su questo computer.");
+        case GenereErrore::LibreriaAltriBit:
+            return wxS(
+                "La libreria di Firebird trovata (fbclient.dll) è a 64 bit, mentre questo "
+                "programma è a 32 bit, come Olmero e Varesko, e può usare soltanto una libreria "
+                "a 32 bit. Il programma la cerca prima di tutto nella propria cartella, accanto "
+                "a Varesko.exe: lì deve trovarsi la fbclient.dll a 32 bit dell'installazione di "
+                "Varesko. La descrizione che segue dice dove è stata trovata quella a 64 bit.");
         case GenereErrore::AccessoRifiutato:
             return archivio +
                    wxS(" non accetta l'utente o la password dell'importazione: indicare quelli "
@@ -132,8 +148,11 @@ std::optional<CodiciErrore> CodiciDi(const std::exception& errore) {
         return CodiciErrore{dati->EngineCodes(), dati->SystemErrorCode(), dati->GetClientFailure()};
     if (const auto* motore = dynamic_cast<const IBPP::SQLException*>(&errore))
         return CodiciErrore{motore->EngineCodes(), motore->SystemErrorCode(), ClientFailure::None};
-    if (dynamic_cast<const IBPP::ClientLibraryException*>(&errore) != nullptr)
-        return CodiciErrore{{}, 0, ClientFailure::LibraryUnavailable};
+    if (const auto* libreria = dynamic_cast<const IBPP::ClientLibraryException*>(&errore))
+        return CodiciErrore{{},
+                            0,
+                            libreria->OtherWordSize() ? ClientFailure::LibraryOfOtherWordSize
+                                                      : ClientFailure::LibraryUnavailable};
     return std::nullopt;
 }
 
@@ -158,12 +177,17 @@ GenereErrore GenereDi(const CodiciErrore& errore, const LuogoErrore& luogo) {
     switch (errore.cliente) {
         case ClientFailure::LibraryUnavailable:
             return GenereErrore::LibreriaNonCaricata;
+        case ClientFailure::LibraryOfOtherWordSize:
+            return GenereErrore::LibreriaAltriBit;
         case ClientFailure::MissingColumn:
             return GenereErrore::OggettoMancante;
         case ClientFailure::None:
             break;
     }
     if (HaCodice(errore, {isc_login})) return GenereErrore::AccessoRifiutato;
+    // The engine refuses a file on a network share, mapped drive letters
+    // included, as it answers when no engine is there at all.
+    if (HaCodice(errore, {isc_unavailable})) return GenereErrore::ArchivioNonDisponibile;
     if (HaCodice(errore, {isc_wrong_ods, isc_badodsver}))
         return GenereErrore::StrutturaNonSupportata;
     if (HaCodice(errore, {isc_db_corrupt, isc_corrupt, isc_badpagtyp, isc_page_type_err,

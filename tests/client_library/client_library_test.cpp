@@ -45,7 +45,35 @@ TEST(ClientLibrary, ALibraryThatCannotBeLoadedIsNamed) {
         message.rfind("The Firebird client library qv-no-such-library could not be loaded (", 0),
         0u)
         << message;
+    try {
+        IBPP::client::LoadFunctions("qv-no-such-library", "Prova::Carica");
+    } catch (const IBPP::ClientLibraryException& error) {
+        EXPECT_FALSE(error.OtherWordSize());
+    }
 }
+
+#ifdef _WIN32
+// A 64-bit DLL beside this 32-bit program (Debian's zlib for 64-bit Windows,
+// copied beside the test by the build): the system's error 193, told as a
+// library of the other word size. The system's text arrives whole in the
+// message's UTF-8: the test runs with wine's German messages, "Fehlerhaftes
+// EXE-Format für %1", since its Italian ones for these errors have no
+// accented letter (those of an Italian Windows have: "%1 non è
+// un'applicazione di Win32 valida").
+TEST(ClientLibrary, ALibraryOfTheOtherWordSizeIsToldAsSuch) {
+    try {
+        IBPP::client::LoadFunctions(QV_LIBRERIA_64_BIT, "Prova::Carica");
+        ADD_FAILURE() << "a 64-bit library loaded";
+    } catch (const IBPP::ClientLibraryException& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(error.OtherWordSize()) << message;
+        EXPECT_NE(message.find(": error 193, "), std::string::npos) << message;
+        EXPECT_NE(message.find("f\xC3\xBCr"), std::string::npos) << message;
+        EXPECT_EQ(CDataErrorException(error, "").GetClientFailure(),
+                  ClientFailure::LibraryOfOtherWordSize);
+    }
+}
+#endif
 
 // Named by where it was loaded from: on Windows its full path.
 TEST(ClientLibrary, AMissingFunctionIsNamedWithItsLibrary) {

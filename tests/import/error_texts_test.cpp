@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "fbclient/engine_codes.h"
+#include "fbclient/ibpp.h"
 #include "import/detail/descrizione_valore.h"
+#include "import/detail/spiegazione_rifiuto.h"
 #include "import/esecuzione_importazione.h"
 #include "import/luogo_errore.h"
 #include "import/numero_italiano.h"
 #include "import/resoconto_trasferimenti.h"
 #include "import/rifiuti_righe.h"
+#include "qvdb/errors.h"
 
 namespace importtest {
 namespace {
@@ -31,6 +35,15 @@ Variant Text(const std::string& bytes) {
     Variant value;
     value.SetString(bytes, false);
     return value;
+}
+
+// U+1F600, past the Basic Multilingual Plane: two UTF-16 halves on Windows.
+const std::string Emoji = "\xF0\x9F\x98\x80";
+
+std::string Ripetuto(const std::string& testo, int volte) {
+    std::string ripetuto;
+    for (int volta = 0; volta < volte; ++volta) ripetuto += testo;
+    return ripetuto;
 }
 
 TEST(DescriviValore, ShowsTheValueAsReadShortenedWhenLong) {
@@ -66,6 +79,11 @@ TEST(DescriviValore, ShowsTheValueAsReadShortenedWhenLong) {
         {Text("\xC2\x85"), "'\\x85'"},
         {Text(std::string(60, 'x')), "'" + std::string(60, 'x') + "'"},
         {Text(std::string(61, 'x')), "'" + std::string(60, 'x') + "...' (61 caratteri)"},
+        // A character past U+FFFF counts as one and is never cut in two.
+        {Text(Ripetuto(Emoji, 60)), "'" + Ripetuto(Emoji, 60) + "'"},
+        {Text(Ripetuto(Emoji, 61)), "'" + Ripetuto(Emoji, 60) + "...' (61 caratteri)"},
+        {Text(std::string(59, 'x') + Emoji + "y"),
+         "'" + std::string(59, 'x') + Emoji + "...' (61 caratteri)"},
         {smallint, "-7"},
         {integer, "23"},
         {largeint, "9007199254740993"},
@@ -80,6 +98,22 @@ TEST(DescriviValore, ShowsTheValueAsReadShortenedWhenLong) {
         SCOPED_TRACE(c.shownUtf8);
         EXPECT_EQ(wxString::FromUTF8(c.shownUtf8), QVImport::DescriviValore(c.value));
     }
+}
+
+// The character that a column's set cannot hold, named whole with its code
+// point, even past U+FFFF.
+TEST(SpiegaRifiutoVaresko, NamesTheCharacterTheColumnCannotHold) {
+    using namespace IBPP::EngineCode;
+    const CDataErrorException errore(IBPP::SQLException(
+        "Statement::Execute", "Cannot transliterate character between character sets",
+        isc_arith_except, -802, {isc_arith_except, isc_transliteration_failed}));
+    QVImport::ValoreRifiutato valore;
+    valore.scritto = Text("sorriso " + Emoji);
+    valore.carattere = wxUniChar(0x1F600);
+    EXPECT_EQ(wxString::FromUTF8("Il carattere «" + Emoji +
+                                 "» (U+1F600) non esiste nel set di caratteri della colonna di "
+                                 "Varesko."),
+              QVImport::SpiegaRifiutoVaresko(errore, &valore));
 }
 
 LuogoErrore FullPlace() {

@@ -15,6 +15,8 @@
 #include "ui/dlg_importa_dati_olmero.h"
 
 #ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+
 #include "tests/ui/registro_di_prova.h"
 #else
 #include <dlfcn.h>
@@ -256,14 +258,21 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
     const char* const vareskoVuoto =
         "E' necessario specificare la cartella contenente gli archivi di Varesko";
     const char* const vareskoAssente = "Archivi di Varesko non trovati nella cartella specificata";
-    // A network folder by its address: Windows's client library would read
-    // it as a server's; elsewhere it is a folder like any other, not found.
+    // A network folder, by its address or through a drive letter mapped to
+    // the network: Firebird opens no archive there; elsewhere it is a folder
+    // like any other, not found.
 #ifdef __WXMSW__
     const std::string olmeroInRete =
-        "La cartella degli archivi di Olmero è una cartella di rete: gli archivi devono "
-        "trovarsi su un disco di questo computer o su un'unità di rete collegata a una lettera "
-        "(ad esempio Z:). Indicare la cartella con la lettera dell'unità, o copiare gli archivi "
-        "su questo computer, e ripetere.";
+        "La cartella degli archivi di Olmero è una cartella di rete: Firebird non apre archivi "
+        "che si trovano su un altro computer, né con l'indirizzo di rete (\\\\server\\...) né "
+        "attraverso una lettera di unità collegata alla rete. Eseguire questo programma sul "
+        "computer che contiene gli archivi, oppure copiare gli archivi su un disco di questo "
+        "computer, e ripetere.";
+    // The same folder through drive N:, which tools/wine.sh's installation
+    // maps to C: and Windows reports as a network drive.
+    ASSERT_EQ(GetDriveTypeW(L"N:\\"), static_cast<UINT>(DRIVE_REMOTE));
+    const auto suUnitaDiRete = [](std::string cartella) { return cartella.replace(0, 2, "N:"); };
+    ASSERT_EQ(olmero.substr(0, 2), "C:");
     const std::string vareskoInRete =
         std::string(olmeroInRete).replace(olmeroInRete.find("Olmero"), 6, "Varesko");
 #else
@@ -291,6 +300,10 @@ TEST_F(DialogoImportazione, ProcediChecksBothFoldersInOrder) {
         {"\\\\server\\archivi\\Olmero", varesko, olmeroInRete.c_str()},
         {"//server/archivi/Olmero", varesko, olmeroInRete.c_str()},
         {olmero, "\\\\server\\archivi\\Varesko", vareskoInRete.c_str()},
+#ifdef __WXMSW__
+        {suUnitaDiRete(olmero), varesko, olmeroInRete.c_str()},
+        {olmero, suUnitaDiRete(varesko), vareskoInRete.c_str()},
+#endif
 #ifndef __WXMSW__
         // Windows drops the blanks that end a folder name, and finds the file.
         {olmero + " ", varesko, olmeroAssente},

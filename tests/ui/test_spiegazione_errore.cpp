@@ -213,6 +213,23 @@ TEST(SpiegazioneErrore, EachKindOfEngineErrorGetsItsParagraphBeforeTheTechnicalD
     }
 }
 
+// An archive that no engine opens (on a network share, or with no engine on
+// the machine): its paragraph, then the connection failure's own words.
+TEST(SpiegazioneErrore, AnUnavailableDatabaseGetsItsParagraph) {
+    const IBPP::SQLException motore("Database::Connect", TestoMotore, isc_unavailable, -904);
+    const QVImport::CImportazioneException errore =
+        NelLuogo(CDataErrorException(motore), Apertura(Archivio::Varesko));
+    EXPECT_TRUE(DescrizioneErrore(errore).StartsWith(wxString::FromUTF8(
+        "L'archivio di Varesko non è raggiungibile: Firebird risponde che il database non è "
+        "disponibile. Se la cartella degli archivi è in rete, anche attraverso una lettera di "
+        "unità collegata alla rete, Firebird non la apre: eseguire questo programma sul "
+        "computer che contiene gli archivi, oppure copiare gli archivi su un disco di questo "
+        "computer. Altrimenti su questo computer non è in funzione il motore di Firebird che "
+        "apre gli archivi: verificare che Varesko apra i propri archivi e ripetere "
+        "l'importazione.\n\nImpossibile connettersi al server\n\n")))
+        << DescrizioneErrore(errore);
+}
+
 // The program's own kinds: a column the import asks for by name, and a client
 // library that cannot be loaded, outside the run as well.
 TEST(SpiegazioneErrore, TheProgramsOwnKindsGetTheirParagraphs) {
@@ -237,6 +254,19 @@ TEST(SpiegazioneErrore, TheProgramsOwnKindsGetTheirParagraphs) {
                                  "installato su questo computer.\n\n") +
                   dati.what(),
               DescrizioneErrore(dati));
+    // A library found that is of the other word size: told as what it is,
+    // with no advice to start the program from Varesko's folder, where it is.
+    const CDataErrorException altriBit(
+        IBPP::ClientLibraryException("Database::Connect", "error 193", true), "");
+    EXPECT_EQ(wxString::FromUTF8("La libreria di Firebird trovata (fbclient.dll) è a 64 bit, "
+                                 "mentre questo programma è a 32 bit, come Olmero e Varesko, e "
+                                 "può usare soltanto una libreria a 32 bit. Il programma la cerca "
+                                 "prima di tutto nella propria cartella, accanto a Varesko.exe: lì "
+                                 "deve trovarsi la fbclient.dll a 32 bit dell'installazione di "
+                                 "Varesko. La descrizione che segue dice dove è stata trovata "
+                                 "quella a 64 bit.\n\n") +
+                  altriBit.what(),
+              DescrizioneErrore(altriBit));
     // The same words from other misuse: no paragraph.
     const CDataErrorException altro(IBPP::LogicException("Database::Connect", libreria.what()), "");
     EXPECT_EQ(wxString(altro.what()), DescrizioneErrore(altro));

@@ -1,4 +1,5 @@
 // Well-formed UTF-8, character counts and the room of a text column.
+#include <cstddef>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,23 @@ TEST(Utf8Text, LengthCountsCharacters) {
     EXPECT_EQ(5u, QVDB::Utf8Length("citt\xC3\xA0"));
     EXPECT_EQ(4u, QVDB::Utf8Length("\xE2\x82\xAC 10"));
     EXPECT_EQ(1u, QVDB::Utf8Length("\xF0\x9F\x98\x80"));
+}
+
+// Cut and read by whole characters, those of four bytes included.
+TEST(Utf8Text, PrefixesAndCharactersAreWholeCharacters) {
+    const std::string text = "a\xC3\xA0\xE2\x82\xAC\xF0\x9F\x98\x80z";
+    const struct {
+        std::size_t characters, size;
+        char32_t codePoint;
+    } cases[] = {{0, 0, U'a'}, {1, 1, 0xE0}, {2, 3, 0x20AC}, {3, 6, 0x1F600}, {4, 10, U'z'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.characters);
+        EXPECT_EQ(c.size, QVDB::Utf8PrefixSize(text, c.characters));
+        EXPECT_EQ(c.codePoint, QVDB::Utf8CharacterAt(text, c.size).codePoint);
+        EXPECT_EQ(QVDB::Utf8PrefixSize(text, c.characters + 1) - c.size,
+                  QVDB::Utf8CharacterAt(text, c.size).size);
+    }
+    EXPECT_EQ(text.size(), QVDB::Utf8PrefixSize(text, 60));
 }
 
 TEST(TextCapacity, BytesOrCharactersAsTheColumnCounts) {

@@ -19,9 +19,11 @@ struct LuogoErrore;
 enum class GenereErrore {
     Altro,                   // no paragraph: the technical description alone
     ArchivioInUso,           // another program holds the archive
+    ArchivioNonDisponibile,  // no engine opens the archive (on a network share, or none here)
     ArchivioDanneggiato,     // the engine finds the file damaged or too short
     OggettoMancante,         // a table, column or generator the import needs
     LibreriaNonCaricata,     // the Firebird client library cannot be loaded
+    LibreriaAltriBit,        // the client library found is of the other word size
     AccessoRifiutato,        // user or password refused
     StrutturaNonSupportata,  // the file's on-disk structure is of another engine
     DiscoPieno,

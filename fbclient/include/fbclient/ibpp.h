@@ -68,10 +68,17 @@ public:
 };
 
 // The client library could not be loaded, or lacks a function the interface
-// calls: nothing can reach the engine on this machine.
+// calls: nothing can reach the engine on this machine. OtherWordSize(): a
+// library was found that is of the other word size (on Windows, a 64-bit
+// DLL for this 32-bit program: the system's error 193, ERROR_BAD_EXE_FORMAT).
 class ClientLibraryException : public LogicException {
 public:
-    using LogicException::LogicException;
+    ClientLibraryException(const std::string& origin, const std::string& message,
+                           bool otherWordSize = false);
+    bool OtherWordSize() const noexcept { return otherWordSize; }
+
+private:
+    bool otherWordSize;
 };
 
 // ---------------------------------------------------------------------------

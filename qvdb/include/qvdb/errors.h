@@ -25,9 +25,10 @@ enum DataErrorType : int32_t {
 
 // What a failure that the engine did not report was about.
 enum class ClientFailure {
-    None,                // an engine error, or misuse of the client interface
-    LibraryUnavailable,  // the client library could not be loaded
-    MissingColumn,       // a column looked up by name is not in the result
+    None,                    // an engine error, or misuse of the client interface
+    LibraryUnavailable,      // the client library could not be loaded
+    LibraryOfOtherWordSize,  // the one found is of the other word size (64-bit on 32-bit Windows)
+    MissingColumn,           // a column looked up by name is not in the result
 };
 
 // A failure of the client library, turned into one type that callers can
