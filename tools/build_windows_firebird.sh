@@ -18,7 +18,7 @@
 # The native step only generates sources: Firebird's parser (btyacc), its
 # interface header (cloop), ids.h (m4), and the C++ of its embedded-SQL files
 # (Debian's gpre, on a metadata database made by Debian's isql-fb); ICU's
-# build tools are built natively for its data library.
+# data is packaged with Debian's ICU tools.
 #
 # Prints the installation folder; progress goes to stderr.
 set -euo pipefail
@@ -54,22 +54,27 @@ icu_options=(
   --disable-layoutex --disable-tools --with-data-packaging=library
   CC="$cc" CXX="$cxx" CFLAGS=-O2 CXXFLAGS=-O2
 )
-# Only what the cross build runs: the libraries under the tools that package
-# the data.
-icu_native_parts=(stubdata common i18n tools/toolutil tools/icupkg tools/pkgdata
-  tools/genccode tools/gencmn)
+# The cross build packages ICU's data with tools of the build machine:
+# Debian's own (icu-devtools), of the same ICU version.
+icu_tools=(pkgdata icupkg genccode gencmn)
+icu_tools_version=$(dpkg-query -W -f='${Version}' icu-devtools)
+
+# The build machine's half of ICU's cross build: the settings that its native
+# configure writes, and the tools.
+prepare_icu_tools() {
+  local tool
+  ../src/source/configure CC=gcc CXX=g++ --disable-tests --disable-samples
+  make config/icucross.mk config/icucross.inc
+  mkdir bin
+  for tool in "${icu_tools[@]}"; do
+    ln -s "$(PATH=$PATH:/usr/sbin command -v "$tool")" bin/
+  done
+}
+
 build_icu() {
   unpack_source icu src
   mkdir native cross
-  (
-    cd native
-    ../src/source/configure --disable-tests --disable-samples --disable-extras \
-      --disable-icuio --disable-layoutex CC=gcc CXX=g++ CFLAGS=-O2 CXXFLAGS=-O2
-    mkdir -p lib bin
-    make config/icucross.mk config/icucross.inc
-    local part
-    for part in "${icu_native_parts[@]}"; do make -j"$jobs" -C "$part"; done
-  )
+  (cd native && prepare_icu_tools)
   cd cross
   ../src/source/configure --prefix="$1" --with-cross-build="$PWD/../native" \
     "${icu_options[@]}" LDFLAGS="$(static_link_flags "$PWD/../static")"
@@ -211,11 +216,18 @@ build_firebird() {
 
 # One run at a time: the second waits for the first and finds its folders.
 exec 8>"$cache/firebird.lock"
-flock 8
+flock -n 8 || {
+  say "waiting for another run to finish"
+  flock 8
+}
 
 prepare_apt
-icu_prefix=$(cache_folder icu-$host "$(fetch_source icu)" "${icu_options[@]}" \
-  "${icu_native_parts[@]}")
+icu_version=$(fetch_source icu)
+if [ "${icu_version%%-*}" != "${icu_tools_version%%-*}" ]; then
+  say "ICU $icu_version is packaged with the tools of ICU $icu_tools_version: they must be one version"
+  exit 1
+fi
+icu_prefix=$(cache_folder icu-$host "$icu_version" "${icu_options[@]}" "$icu_tools_version")
 fb_prefix=$(cache_folder firebird-$host "$(fetch_source firebird3.0)" \
   "$(fetch_source libtommath)" "$fb_cflags" "${fb_options[@]}" "${fb_targets[@]}" \
   "$icu_prefix" "$(cat "${fb_patches[@]}" "$tools/firebird_windows/decorated_implib.sh" |
