@@ -42,6 +42,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # Wine learns its drives and their types when it starts: the next process
   # finds N:.
   ln -s ../drive_c "$WINEPREFIX/dosdevices/n:"
+  # The folder of a Windows Firebird engine's lock files, which an engine
+  # makes at its first start: engines started together in a new installation
+  # (test programs side by side) race to make it, and the loser fails ("Can't
+  # create directory", error 183).
+  mkdir -p "$WINEPREFIX/drive_c/ProgramData/firebird"
 fi
 [ $# -eq 0 ] && exit 0
 exec "$wine" "$@"
