@@ -3,8 +3,8 @@
 # Debian's MinGW-w64 cross compiler, from Debian's source packages firebird3.0,
 # icu and libtommath, as the embedded installation that a Varesko keeps beside
 # Varesko.exe: fbclient.dll, plugins/engine12.dll, intl/fbintl.dll and its
-# configuration, firebird.msg, firebird.conf, plugins.conf, ICU's DLLs, and
-# isql.exe for the tests. It stands in, in the tests, for the engine of a
+# configuration, firebird.msg, firebird.conf, plugins.conf, ib_util.dll, ICU's
+# DLLs, and isql.exe for the tests. It stands in, in the tests, for the engine of a
 # Varesko installation; it is never shipped.
 #
 # As tools/build_windows_deps.sh does for wxWidgets: the source packages come
@@ -102,8 +102,9 @@ fb_options=(
   -DICU_EXTRACT=true
   -DZLIB_EXTRACT=true
 )
-# What the embedded installation holds, and isql for the tests.
-fb_targets=(yvalve engine12 intl isql)
+# What the embedded installation holds (ib_util: the engine looks for it at
+# start, and logs its absence at each start), and isql for the tests.
+fb_targets=(yvalve engine12 intl ib_util isql)
 
 # Windows headers that Firebird names in mixed case, as MSVC's file system
 # takes them: a one-line header of that name includes MinGW's lower-case one.
@@ -202,7 +203,7 @@ build_firebird() {
   local built=cross/firebird misc=src/builds/install/misc
   check_plain_exports "$built/fbclient.dll"
   mkdir -p "$prefix/plugins" "$prefix/intl"
-  cp "$built/fbclient.dll" "$built/isql.exe" "$prefix/"
+  cp "$built/fbclient.dll" "$built/ib_util.dll" "$built/isql.exe" "$prefix/"
   cp "$built/plugins/Engine12.dll" "$prefix/plugins/engine12.dll"
   cp "$built/intl/fbintl.dll" "$misc/fbintl.conf" "$prefix/intl/"
   cp "$misc/plugins.conf" "$prefix/"
