@@ -53,10 +53,15 @@ function(qv_test_beside_engine name)
   endif()
   set(folder ${CMAKE_BINARY_DIR}/tests/motore)
   if(NOT TARGET qv_motore_windows)
-    add_custom_command(OUTPUT ${folder}/fbclient.dll
+    # A mark named after the installation's folder: another installation has
+    # none yet, whatever the dates of the files.
+    get_filename_component(installazione ${QV_MSW_FIREBIRD} NAME)
+    set(copiata ${folder}/.copia-${installazione})
+    add_custom_command(OUTPUT ${copiata}
                        COMMAND ${CMAKE_COMMAND} -E copy_directory ${QV_MSW_FIREBIRD} ${folder}
+                       COMMAND ${CMAKE_COMMAND} -E touch ${copiata}
                        DEPENDS ${QV_MSW_FIREBIRD}/.complete VERBATIM)
-    add_custom_target(qv_motore_windows DEPENDS ${folder}/fbclient.dll)
+    add_custom_target(qv_motore_windows DEPENDS ${copiata})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
   add_dependencies(${name} qv_motore_windows)
