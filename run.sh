@@ -10,9 +10,9 @@
 # ./run.sh --windows builds the Windows program (build/msw/) and starts it
 # under wine on the same installation, with the two products' registry
 # values set in a Windows installation (wine prefix) of its own,
-# build/sample/wine. Debian has no Firebird client for Windows: "Procedi"
-# then tells that fbclient.dll is missing, unless one is put beside the
-# program.
+# build/sample/wine. Beside it lie the client library and embedded engine of
+# the Firebird for Windows that tools/configure_windows.sh builds into the
+# cache, as a Varesko installation keeps its own beside Varesko.exe.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,13 +33,27 @@ fi
 
 sample="$PWD/build/sample"
 
+# The Firebird for Windows the Windows build was configured with.
+firebird_windows() {
+  local cartella
+  cartella=$(cmake -N -L build/msw | sed -n 's/^QV_MSW_FIREBIRD:[A-Z]*=//p')
+  if [ ! -d "$cartella" ]; then
+    echo "run.sh: the Windows build has no Firebird for Windows (QV_MSW_FIREBIRD)" >&2
+    return 1
+  fi
+  echo "$cartella"
+}
+
 # The program must lie in Varesko's folder: a copy, not a link, because it
 # looks beside the file it was started from, with links resolved.
 prepara_cartella_varesko() {
   mkdir -p "$sample/Varesko"
   : >"$sample/Varesko/Varesko.exe"
   if $windows; then
+    local firebird
+    firebird=$(firebird_windows)
     cp build/msw/importa_da_olmero_a_varesko.exe "$sample/Varesko/"
+    cp -r "$firebird"/. "$sample/Varesko/"
   else
     cp build/importa_da_olmero_a_varesko "$sample/Varesko/"
   fi

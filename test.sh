@@ -10,8 +10,10 @@
 # settings are its own.
 #
 # ./test.sh --windows instead cross-builds the program and its tests for
-# Windows (build/msw/), runs the test programs under wine, then checks that
-# ./run.sh --windows in a fresh copy shows the dialog. Its first run on a
+# Windows (build/msw/), runs the test programs under wine (the database
+# layer's on a Firebird for Windows, and the real program on a Varesko
+# installation with its embedded engine), then checks that ./run.sh
+# --windows in a fresh copy imports the sample. Its first run on a
 # machine also builds the libraries for Windows into a cache (about 13
 # minutes on 2 cores); later runs take them from there.
 set -euo pipefail
@@ -36,12 +38,21 @@ first_start() {
 }
 
 if [ "${1:-}" = "--windows" ]; then
-  ./tools/configure_windows.sh -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON
+  # The Windows program's end-to-end tests are a Linux program (it makes and
+  # reads the archives with this machine's engine), run by the Windows
+  # build's CTest.
+  configure_suite
+  cmake --build build/suite -j"$jobs" --target test_e2e_windows
+  ./tools/configure_windows.sh -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
+    -DQV_E2E_WINDOWS="$PWD/build/suite/tests/test_e2e_windows"
   cmake --build build/msw -j"$jobs"
   # Made before the tests, which would otherwise race to make it; with a
   # display, as wine's first process of an installation needs.
   xvfb ./tools/wine.sh "$PWD/build/msw/wine"
   xvfb ctest --test-dir build/msw --output-on-failure -j"$jobs"
+  # The first start reads the Windows program's message with a helper of
+  # this build.
+  export QV_WINDOWS_AIUTANTI="$PWD/build/msw/tests/aiutanti"
   first_start Windows
   exit
 fi

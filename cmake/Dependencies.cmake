@@ -48,6 +48,11 @@ if(CMAKE_CROSSCOMPILING)
   find_path(FBCLIENT_HOST_INCLUDE_DIR ibase.h NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   file(COPY ${FBCLIENT_HOST_INCLUDE_DIR}/ibase.h DESTINATION ${CMAKE_BINARY_DIR}/firebird/include)
   target_include_directories(Firebird::headers INTERFACE ${CMAKE_BINARY_DIR}/firebird/include)
+  # A Firebird for Windows to test with (tools/build_windows_firebird.sh): the
+  # embedded installation that a Varesko keeps beside Varesko.exe, client
+  # library and engine; never part of the package.
+  set(QV_MSW_FIREBIRD "" CACHE PATH
+      "Folder of the embedded Firebird installation for Windows used by the tests")
 else()
   find_path(FBCLIENT_INCLUDE_DIR ibase.h REQUIRED)
   target_include_directories(Firebird::headers INTERFACE ${FBCLIENT_INCLUDE_DIR})

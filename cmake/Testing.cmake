@@ -42,4 +42,36 @@ function(qv_add_test name)
          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/display_leaks.supp")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # Under wine the windows of a test share the display with the Windows
+  # end-to-end tests, which type keys into the program's windows: one at a
+  # time.
+  if(T_DISPLAY AND WIN32)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK schermo)
+  endif()
+endfunction()
+
+# qv_test_beside_engine(NAME): on Windows the test program is built into a
+# folder of its own beside a copy of the embedded Firebird installation
+# (QV_MSW_FIREBIRD), as the program lies beside Varesko's: the client library
+# is looked for there first. Other test programs keep a folder without one.
+# The copy is made again when the installation is another or was rebuilt
+# (its .complete marker).
+function(qv_test_beside_engine name)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(folder ${CMAKE_BINARY_DIR}/tests/motore)
+  if(NOT TARGET qv_motore_windows)
+    # A mark named after the installation's folder: another installation has
+    # none yet, whatever the dates of the files.
+    get_filename_component(installazione ${QV_MSW_FIREBIRD} NAME)
+    set(copiata ${folder}/.copia-${installazione})
+    add_custom_command(OUTPUT ${copiata}
+                       COMMAND ${CMAKE_COMMAND} -E copy_directory ${QV_MSW_FIREBIRD} ${folder}
+                       COMMAND ${CMAKE_COMMAND} -E touch ${copiata}
+                       DEPENDS ${QV_MSW_FIREBIRD}/.complete VERBATIM)
+    add_custom_target(qv_motore_windows DEPENDS ${copiata})
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  add_dependencies(${name} qv_motore_windows)
 endfunction()

@@ -10,6 +10,8 @@ toolchain=$PWD/cmake/mingw-w64-i686.cmake
 
 ./tools/install_deps.sh --windows
 prefixes=$(tools/build_windows_deps.sh)
+# The embedded Firebird that the tests run the program on under wine.
+firebird=$(tools/build_windows_firebird.sh)
 # A folder configured with another toolchain (the 64-bit one of earlier
 # versions) keeps that one's compilers in its cache: it starts afresh.
 if [ -f build/msw/CMakeCache.txt ] &&
@@ -17,4 +19,4 @@ if [ -f build/msw/CMakeCache.txt ] &&
   rm -rf build/msw/CMakeCache.txt build/msw/CMakeFiles
 fi
 cmake -S . -B build/msw -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DQV_MSW_PREFIXES="$prefixes" "$@" >/dev/null
+  -DQV_MSW_PREFIXES="$prefixes" -DQV_MSW_FIREBIRD="$firebird" "$@" >/dev/null

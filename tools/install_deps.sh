@@ -23,6 +23,11 @@ if [ "${1:-}" = "--windows" ]; then
   # its tests.
   PACKAGES+=(g++-mingw-w64-i686-posix mingw-w64-tools wine32:i386 libz-mingw-w64-dev
     dpkg-dev googletest icoutils)
+  # tools/build_windows_firebird.sh: the 32-bit compiler; m4 for a header of
+  # Firebird's that its native step generates (its other native tools are
+  # built with build-essential, gpre and isql-fb come with Firebird above);
+  # ICU's tools, which package ICU's data for Windows.
+  PACKAGES+=(g++-mingw-w64-i686-posix m4 icu-devtools)
 fi
 
 SUDO=""

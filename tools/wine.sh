@@ -15,6 +15,10 @@ set -euo pipefail
 export WINEPREFIX=$1
 shift
 export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# What Windows has no such variable for stays out: the Windows C library reads
+# a zone's name in TZ (Europe/Rome) as UTC, and a Windows Firebird engine
+# would write its lock files among this machine's engine's.
+unset TZ FIREBIRD_LOCK FIREBIRD_TMP
 wine=/usr/lib/wine/wine
 
 # An installation made by earlier versions of this script (64-bit, which
@@ -38,6 +42,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # Wine learns its drives and their types when it starts: the next process
   # finds N:.
   ln -s ../drive_c "$WINEPREFIX/dosdevices/n:"
+  # The folder of a Windows Firebird engine's lock files, which an engine
+  # makes at its first start: engines started together in a new installation
+  # (test programs side by side) race to make it, and the loser fails ("Can't
+  # create directory", error 183).
+  mkdir -p "$WINEPREFIX/drive_c/ProgramData/firebird"
 fi
 [ $# -eq 0 ] && exit 0
 exec "$wine" "$@"

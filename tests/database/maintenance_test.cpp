@@ -50,6 +50,9 @@ TEST_F(ConnectionTest, IndexStatisticsAreRecomputed) {
 }
 
 TEST_F(ConnectionTest, BackupRestoresIntoTheSameRows) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the backup is restored with the engine's gbak tool, which Windows lacks";
+#endif
     const std::string backup = folder.File("test.fbk");
     const std::string restored = folder.File("restored.fdb");
     Connected()->Backup(backup);

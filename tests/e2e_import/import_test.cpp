@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "import/numero_italiano.h"
 #include "tests/e2e_support/ambiente_italiano.h"
 #include "tests/e2e_support/finestra_errore.h"
 #include "tests/e2e_support/finestre_x.h"
@@ -32,9 +31,7 @@ namespace {
 
 using importtest::ArchiveContent;
 using importtest::ArchivePair;
-using importtest::CopiedTable;
 using importtest::Differences;
-using importtest::ExpectedCopiedRows;
 using importtest::ExpectedDestination;
 using importtest::ReadArchive;
 using importtest::ReplacedOnce;
@@ -53,17 +50,6 @@ struct Sessione {
     std::unique_ptr<Programma> programma;
     Utente utente;
 };
-
-// The success message: its sentence, then the rows copied into each table,
-// which are all the rows of the source's tables.
-std::string MessaggioDiSuccesso(const ArchiveContent& sorgente) {
-    std::string testo =
-        "L'importazione dati e' terminata con successo\n\nRighe copiate negli archivi di "
-        "Varesko:";
-    for (const CopiedTable& tabella : ExpectedCopiedRows(sorgente))
-        testo += "\n" + tabella.title + ": " + QVImport::NumeroItaliano(tabella.rows).ToStdString();
-    return testo;
-}
 
 struct Sorgente {
     const char* nome;
@@ -84,7 +70,8 @@ TEST_P(ImportazioneCompleta, EndsWithTheSuccessMessageAndTheDestinationAsTheRule
     ASSERT_TRUE(sessione.utente.PremiProcedi());
     const Finestra esito = sessione.utente.AttendiFinestra(AttesaImportazione);
     ASSERT_EQ(TipoFinestra::Messaggio, esito.tipo) << sessione.utente.Racconta(esito);
-    EXPECT_EQ(MessaggioDiSuccesso(sorgente), sessione.utente.LeggiMessaggio(esito.id));
+    EXPECT_EQ(importtest::ExpectedSuccessMessage(sorgente),
+              sessione.utente.LeggiMessaggio(esito.id));
     ASSERT_TRUE(sessione.utente.Conferma(esito.id));
 
     EXPECT_EQ(UscitaNormale, sessione.programma->AttendiUscita());

@@ -1,9 +1,10 @@
 // ./run.sh as a newcomer runs it, on a fresh copy of the tree: it must set
 // up, build the program and the sample archives, install them and show the
-// import dialog; under Linux "Procedi" then fills the sample's Varesko.
+// import dialog, where "Procedi" then fills the sample's Varesko.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "tests/e2e_primo_avvio/copia_albero.h"
 #include "tests/e2e_support/finestre_x.h"
+#include "tests/e2e_support/installazione_windows.h"
 #include "tests/e2e_support/programma.h"
 #include "tests/e2e_support/utente.h"
 #include "tests/support/scratch_folder.h"
@@ -53,42 +55,46 @@ protected:
         return copia.File("build/sample/" + percorso);
     }
 
+    // "Procedi" in the dialog, the success message read and answered, the
+    // end of run.sh with 0 (it turns the program's normal status, 255, into
+    // success for the shell), and the sample's Varesko holding customers.
+    void ImportaIlCampione(
+        const std::function<std::optional<std::string>(Window messaggio)>& leggiMessaggio) {
+        ASSERT_TRUE(AttendiDialogo())
+            << "run.sh ended with " << runSh->Uscita().value_or(-1) << " before the dialog";
+        ASSERT_TRUE(utente->PremiProcedi());
+        const Finestra risposta = utente->AttendiFinestra(AttesaImportazione);
+        ASSERT_EQ(risposta.tipo, TipoFinestra::Messaggio) << utente->Racconta(risposta);
+        const std::optional<std::string> testo = leggiMessaggio(risposta.id);
+        ASSERT_TRUE(testo);
+        EXPECT_EQ(testo->rfind(InizioMessaggioDiSuccesso, 0), 0u) << *testo;
+        ASSERT_TRUE(utente->Conferma(risposta.id));
+        EXPECT_EQ(runSh->AttendiUscita(std::chrono::seconds(120)), 0);
+
+        const std::string clienti = testsupport::RunIsql(
+            Sample("archivi/Varesko/Varesko.fdb"), "SELECT 'CLIENTI=' || COUNT(*) FROM CLI_FOR;");
+        EXPECT_EQ(clienti.find("CLIENTI=0"), std::string::npos) << clienti;
+        EXPECT_NE(clienti.find("CLIENTI="), std::string::npos) << clienti;
+    }
+
     testsupport::ScratchFolder copia;
     FinestreX finestre;
     std::unique_ptr<Programma> runSh;
     std::unique_ptr<Utente> utente;
 };
 
-// run.sh ends with 0 exactly when the program ended with its normal status
-// (255): it turns that one into success for the shell.
 TEST_F(PrimoAvvio, LinuxImportaLArchivioCampione) {
     Avvia({});
-    ASSERT_TRUE(AttendiDialogo()) << "run.sh ended with " << runSh->Uscita().value_or(-1)
-                                  << " before the dialog";
-    ASSERT_TRUE(utente->PremiProcedi());
-    const Finestra risposta = utente->AttendiFinestra(AttesaImportazione);
-    ASSERT_EQ(risposta.tipo, TipoFinestra::Messaggio) << utente->Racconta(risposta);
-    const std::optional<std::string> testo = utente->LeggiMessaggio(risposta.id);
-    ASSERT_TRUE(testo);
-    EXPECT_EQ(testo->rfind(InizioMessaggioDiSuccesso, 0), 0u) << *testo;
-    ASSERT_TRUE(utente->Conferma(risposta.id));
-    EXPECT_EQ(runSh->AttendiUscita(), 0);
-
-    const std::string clienti = testsupport::RunIsql(Sample("archivi/Varesko/Varesko.fdb"),
-                                                     "SELECT 'CLIENTI=' || COUNT(*) FROM CLI_FOR;");
-    EXPECT_EQ(clienti.find("CLIENTI=0"), std::string::npos) << clienti;
-    EXPECT_NE(clienti.find("CLIENTI="), std::string::npos) << clienti;
+    ImportaIlCampione([&](Window messaggio) { return utente->LeggiMessaggio(messaggio); });
 }
 
-// Debian has no Firebird client for Windows: the check ends at the dialog,
-// closed as a user closes it.
-TEST_F(PrimoAvvio, WindowsMostraIlDialogo) {
+// Under wine, on the sample installation with the embedded Firebird for
+// Windows beside the program. What a Windows message box shows is read by
+// the Windows build's helper (QV_WINDOWS_AIUTANTI, set by ./test.sh).
+TEST_F(PrimoAvvio, WindowsImportaLArchivioCampione) {
     Avvia({"--windows"});
-    const std::optional<Window> dialogo = AttendiDialogo();
-    ASSERT_TRUE(dialogo) << "run.sh --windows ended with " << runSh->Uscita().value_or(-1)
-                         << " before the dialog";
-    finestre.Chiudi(*dialogo);
-    EXPECT_EQ(runSh->AttendiUscita(std::chrono::seconds(120)), 0);
+    const testsupport::ScratchFolder lavoro;
+    ImportaIlCampione([&](Window) { return TestoMessaggioWindows(Sample("wine"), lavoro); });
     // Wine's server saves the installation's registry when it ends: before
     // the copy goes with it.
     Esegui({"/usr/bin/env", "WINEPREFIX=" + Sample("wine"), "/usr/lib/wine/wineserver", "-w"});

@@ -12,6 +12,9 @@ IBPP::Service LocalService() {
 }
 
 TEST_F(EngineTest, BackupRestoresWithGbak) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the backup is restored with the engine's gbak tool, which Windows lacks";
+#endif
     Run("INSERT INTO ITEMS (ID, NAME, PRICE) VALUES (1, 'uno', 1.25)");
     Run("INSERT INTO ITEMS (ID, NAME, PRICE) VALUES (2, 'd''ue', 2.50)");
     const std::string backup = folder.File("test.fbk");

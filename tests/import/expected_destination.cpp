@@ -6,6 +6,8 @@
 #include <wx/strconv.h>
 #include <wx/string.h>
 
+#include "import/numero_italiano.h"
+
 namespace importtest {
 
 namespace {
@@ -472,6 +474,15 @@ std::vector<CopiedTable> ExpectedCopiedRows(const ArchiveContent& source) {
         {"QVER00", "Dati della ditta (stampe e banca)",
          RowWithIdOne(source.tables.at("QVER00")) ? 1 : 0},
     };
+}
+
+std::string ExpectedSuccessMessage(const ArchiveContent& source) {
+    std::string text =
+        "L'importazione dati e' terminata con successo\n\nRighe copiate negli archivi di "
+        "Varesko:";
+    for (const CopiedTable& table : ExpectedCopiedRows(source))
+        text += "\n" + table.title + ": " + QVImport::NumeroItaliano(table.rows).ToStdString();
+    return text;
 }
 
 std::vector<std::string> RestartedSequences() {

@@ -28,4 +28,8 @@ struct CopiedTable {
 // source table; for the settings, the source's row with ID 1 if it has one.
 std::vector<CopiedTable> ExpectedCopiedRows(const ArchiveContent& source);
 
+// The message that ends a complete import of the source (UTF-8): its
+// sentence, then the rows copied into each table.
+std::string ExpectedSuccessMessage(const ArchiveContent& source);
+
 }  // namespace importtest

@@ -4,9 +4,7 @@
 // off, so its copies commit quickly too.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "tests/support/scratch_folder.h"
@@ -29,9 +27,7 @@ private:
 
     void Make() {
         CreateDatabase(File(), schema);
-        const std::string asyncWrites = "gfix -user " + std::string(TestUser) + " -password " +
-                                        TestPassword + " -write async '" + File() + "'";
-        if (std::system(asyncWrites.c_str()) != 0) throw std::runtime_error("gfix failed");
+        WriteAsynchronously(File());
         made = true;
     }
 
