@@ -32,10 +32,12 @@ const std::initializer_list<int32_t> FileHeldElsewhere = {ERROR_SHARING_VIOLATIO
                                                           ERROR_LOCK_VIOLATION};
 const std::initializer_list<int32_t> NoSpaceLeft = {ERROR_HANDLE_DISK_FULL, ERROR_DISK_FULL};
 const std::initializer_list<int32_t> WriteNotAllowed = {ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT};
+const std::initializer_list<int32_t> EndOfFile = {ERROR_HANDLE_EOF};
 #else
 const std::initializer_list<int32_t> FileHeldElsewhere = {EAGAIN};  // the file is locked
 const std::initializer_list<int32_t> NoSpaceLeft = {ENOSPC, EDQUOT};
 const std::initializer_list<int32_t> WriteNotAllowed = {EACCES, EPERM, EROFS};
+const std::initializer_list<int32_t> EndOfFile = {};  // a short read answers no error number
 #endif
 
 // Firebird 3 writes no page smaller than this.
@@ -146,9 +148,9 @@ ErrorKind FileErrorKind(const StatusReader& status, int32_t system) {
     if (Among(NoSpaceLeft, system)) return ErrorKind::DiskFull;
     if (status.Has(isc_io_write_err))
         return Among(WriteNotAllowed, system) ? ErrorKind::ReadOnlyFile : ErrorKind::DiskWriteError;
-    // Without an answer of the system, the engine found less in the file
-    // than its structure promises.
-    if (system == 0) return ErrorKind::Damaged;
+    // The file ends before its structure does (the system answers nothing, or
+    // end of file).
+    if (system == 0 || Among(EndOfFile, system)) return ErrorKind::Damaged;
     return ErrorKind::Other;
 }
 

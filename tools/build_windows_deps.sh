@@ -16,30 +16,11 @@
 # the cache.
 set -euo pipefail
 
-cache=${QV_MSW_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/importa_da_olmero_a_varesko/msw}
-jobs=${QV_MSW_JOBS:-$(nproc)}
-host=i686-w64-mingw32
-cc=$host-gcc-posix
-cxx=$host-g++-posix
-compiler_version=$($cxx --version | head -n1)
 
 say() { echo "build_windows_deps: $*" >&2; }
 
 # shellcheck source=tools/windows_cache.sh
 . "$(dirname "$0")/windows_cache.sh"
-
-cmake_cross=(
-  -DCMAKE_SYSTEM_NAME=Windows
-  -DCMAKE_SYSTEM_PROCESSOR=x86
-  -DCMAKE_C_COMPILER="$cc"
-  -DCMAKE_CXX_COMPILER="$cxx"
-  -DCMAKE_RC_COMPILER="$host-windres"
-  -DCMAKE_FIND_ROOT_PATH="/usr/$host"
-  -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER
-  -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
-  -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
-  -DCMAKE_BUILD_TYPE=Release
-)
 
 # --- the libraries -----------------------------------------------------------
 

@@ -24,12 +24,6 @@
 set -euo pipefail
 
 tools=$(cd "$(dirname "$0")" && pwd)
-cache=${QV_MSW_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/importa_da_olmero_a_varesko/msw}
-jobs=${QV_MSW_JOBS:-$(nproc)}
-host=i686-w64-mingw32
-cc=$host-gcc-posix
-cxx=$host-g++-posix
-compiler_version=$($cxx --version | head -n1)
 
 say() { echo "build_windows_firebird: $*" >&2; }
 
@@ -88,16 +82,7 @@ fb_patches=("$tools"/firebird_windows/*.patch)
 fb_cflags="-O2 -DMINGW -DUCHAR_TYPE=uint16_t -fno-lifetime-dse -fno-strict-aliasing \
 -fno-delete-null-pointer-checks -Wno-narrowing"
 fb_options=(
-  -DCMAKE_SYSTEM_NAME=Windows
-  -DCMAKE_SYSTEM_PROCESSOR=x86
-  -DCMAKE_C_COMPILER="$cc"
-  -DCMAKE_CXX_COMPILER="$cxx"
-  -DCMAKE_RC_COMPILER="$host-windres"
-  -DCMAKE_FIND_ROOT_PATH="/usr/$host"
-  -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER
-  -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
-  -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
-  -DCMAKE_BUILD_TYPE=Release
+  "${cmake_cross[@]}"
   # The prebuilt ICU and zlib that upstream's tree would unpack: not in Debian's.
   -DICU_EXTRACT=true
   -DZLIB_EXTRACT=true

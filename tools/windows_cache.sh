@@ -5,10 +5,31 @@
 # machine's own apt sources and lists are never changed), and the cache's
 # folders, one per library, version and options, each built once.
 #
-# The sourcing script sets `cache` (the cache folder) and `compiler_version`
-# (the compiler's name and version, part of each folder's hash) and defines
-# `say` (progress on stderr).
-# shellcheck disable=SC2154 # cache and compiler_version: the sourcing script's
+# The sourcing script defines `say` (progress on stderr).
+
+# The cache, the parallel jobs, and the cross compilers of the program's word
+# size (32-bit, as Olmero and Varesko are), whose name and version are part of
+# each folder's hash.
+cache=${QV_MSW_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/importa_da_olmero_a_varesko/msw}
+jobs=${QV_MSW_JOBS:-$(nproc)}
+host=i686-w64-mingw32
+cc=$host-gcc-posix
+cxx=$host-g++-posix
+compiler_version=$($cxx --version | head -n1)
+
+# What every CMake build for Windows is configured with.
+cmake_cross=(
+  -DCMAKE_SYSTEM_NAME=Windows
+  -DCMAKE_SYSTEM_PROCESSOR=x86
+  -DCMAKE_C_COMPILER="$cc"
+  -DCMAKE_CXX_COMPILER="$cxx"
+  -DCMAKE_RC_COMPILER="$host-windres"
+  -DCMAKE_FIND_ROOT_PATH="/usr/$host"
+  -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER
+  -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
+  -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
+  -DCMAKE_BUILD_TYPE=Release
+)
 
 mkdir -p "$cache/logs"
 

@@ -156,9 +156,16 @@ TEST_F(ConnectionTest, AFileTheEngineCannotOpenIsReadIntoWhatIsWrongWithIt) {
         std::string file;
         ErrorKind kind;
     } cases[] = {
-        {text, ErrorKind::NotAnArchive},     {longText, ErrorKind::NotAnArchive},
-        {empty, ErrorKind::EmptyFile},       {cut, ErrorKind::Damaged},
-        {readOnly, ErrorKind::ReadOnlyFile}, {folder.File("none.fdb"), ErrorKind::Other},
+        {text, ErrorKind::NotAnArchive},
+        {longText, ErrorKind::NotAnArchive},
+        {empty, ErrorKind::EmptyFile},
+        {cut, ErrorKind::Damaged},
+        {folder.File("none.fdb"), ErrorKind::Other},
+#ifndef _WIN32
+        // Wine runs the tests as this machine's user: as root, which CI is, a
+        // file's read-only mark stops no write.
+        {readOnly, ErrorKind::ReadOnlyFile},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,18 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DestinazioneNonVuota>& info) {
         return std::string(info.param.nome);
     });
-
-// The "date time" texts of a copy made between the two moments, as an
-// Italian desktop writes them: day/month/year, then the 24-hour time.
-std::set<std::string> MomentiItaliani(std::time_t inizio, std::time_t fine) {
-    std::set<std::string> momenti;
-    for (std::time_t t = inizio; t <= fine; ++t) {
-        char testo[32];
-        std::strftime(testo, sizeof testo, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
-        momenti.insert(testo);
-    }
-    return momenti;
-}
 
 // Values refused in several tables, by the rules and by every kind of rule
 // of the destination: one error window tells them all, a summary first by

@@ -15,3 +15,13 @@ const std::map<std::string, std::string>& AmbienteItaliano() {
     }();
     return ambiente;
 }
+
+std::set<std::string> MomentiItaliani(std::time_t inizio, std::time_t fine) {
+    std::set<std::string> momenti;
+    for (std::time_t t = inizio; t <= fine; ++t) {
+        char testo[32];
+        std::strftime(testo, sizeof testo, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
+        momenti.insert(testo);
+    }
+    return momenti;
+}

@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -165,18 +164,6 @@ TEST(Rifiuto, ANonEmptyVareskoIsLeftAloneAndASecondProcediAfterEmptyingItImports
                               ReadArchive(archivi.VareskoPath())));
 }
 
-// The "date time" texts of a copy made between the two moments, as an
-// Italian desktop writes them: day/month/year, then the 24-hour time.
-std::set<std::string> MomentiItaliani(std::time_t inizio, std::time_t fine) {
-    std::set<std::string> momenti;
-    for (std::time_t t = inizio; t <= fine; ++t) {
-        char testo[32];
-        std::strftime(testo, sizeof testo, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
-        momenti.insert(testo);
-    }
-    return momenti;
-}
-
 // Values refused in three tables, by two rules and by the destination: one
 // error window lists them all, "Copia" puts the list on the clipboard under
 // a header dated as the Italian desktop writes dates, and neither archive
@@ -213,17 +200,26 @@ TEST(Rifiuti, ValuesRefusedInThreeTablesAreAllToldInOneErrorWindowAndNothingIsKe
         << *copiato;
     const std::string descrizione = DescrizioneCopiata(*copiato);
     for (const char* parte : {
+             "Valori rifiutati: 3. Per tabella, colonna e motivo:\n"
+             "- TAB_IVA (Aliquote IVA), colonna ESCLUSO_RIT_ACCONTO, campo Sì/No diverso da T e "
+             "F: 1\n"
+             "    Riga ID_TAB_IVA = 23: DESCRIZIONE 'IVA 4%', ALIQUOTA 4\n",
              "Rifiuti per tabella (in tutto 3):",
              "\nTAB_IVA (Aliquote IVA)\n"
-             "- Riga ID_TAB_IVA = 23, colonna ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
-             "  Il campo Sì/No è vuoto: Varesko accetta solo T (sì) o F (no).\n",
+             "- Riga ID_TAB_IVA = 23: DESCRIZIONE 'IVA 4%', ALIQUOTA 4, colonna "
+             "ESCLUSO_RIT_ACCONTO, valore letto in Olmero: NULL\n"
+             "  La colonna ESCLUSO_RIT_ACCONTO è vuota in Olmero, ma è un campo Sì/No: Varesko "
+             "accetta solo T (sì) o F (no). Va corretta in Olmero.\n",
              "\nCLI_FOR (Clienti e fornitori)\n"
-             "- Riga ID_CLI_FOR = 12, colonna CITTA, valore letto in Olmero: 'cccccccccc",
-             "  Il testo è lungo 75 caratteri, ma la colonna di Varesko ne accetta al massimo 60.\n"
+             "- Riga ID_CLI_FOR = 12: RAGIONE_SOCIALE1 'Fratelli D'Angelo S.p.A.', NOME_ABITUALE "
+             "'D'Angelo', CLI_O_FOR 'F', colonna CITTA, valore letto in Olmero: 'cccccccccc",
+             "  Il testo della colonna CITTA è lungo 75 caratteri in Olmero, ma Varesko ne accetta "
+             "al massimo 60. Va accorciato in Olmero.\n"
              "  Rifiutato da Varesko (INSERT): ",
              "string right truncation",
              "\nSTAMPA_PERSONALIZZATA2 (Stampe personalizzate: inizio e fine delle righe)\n"
-             "- Riga ID = NULL, colonna ID, valore letto in Olmero: NULL\n",
+             "- Riga n. 3 nell'ordine di lettura, senza ID: TIPO_DOCUMENTO 1, colonna ID, valore "
+             "letto in Olmero: NULL\n",
          })
         EXPECT_NE(std::string::npos, descrizione.find(parte)) << parte << "\n---\n" << descrizione;
 
