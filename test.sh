@@ -14,8 +14,9 @@
 # layer's on a Firebird for Windows, and the real program on a Varesko
 # installation with its embedded engine), then checks that ./run.sh
 # --windows in a fresh copy imports the sample. Its first run on a
-# machine also builds the libraries for Windows into a cache (about 13
-# minutes on 2 cores); later runs take them from there.
+# machine also builds the libraries for Windows and the Firebird for Windows
+# into a cache (about 13 and 14 minutes on 2 cores); later runs take them
+# from there.
 set -euo pipefail
 cd "$(dirname "$0")"
 
