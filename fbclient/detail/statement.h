@@ -116,6 +116,8 @@ private:
     const XSQLVAR& Column(int column, const char* origin) const;
     bool GetInteger(int column, int64_t& value, int64_t lowest, int64_t highest,
                     const char* targetName) const;
+    // ColumnNum by the names and aliases of the description.
+    int LookUpColumn(const std::string& name, const char* origin) const;
     [[noreturn]] void ThrowTypeMismatch(int column, const char* origin,
                                         const char* targetName) const;
 
@@ -133,6 +135,11 @@ private:
     // ColumnNum's answers for the current description: a caller reading a
     // row field by field asks for the same names again on every row.
     mutable std::unordered_map<std::string, int> columnNumbers;
+    // Such a caller asks in the order of the columns: the name that found
+    // each column, and the column found last, let the next question be
+    // answered by one comparison, without hashing the name.
+    mutable std::vector<std::string> namesFound;
+    mutable std::size_t lastFound = 0;
     STT type = stUnknown;
     bool prepared = false;
     bool cursorOpen = false;
