@@ -409,6 +409,13 @@ void Variant::ClearModified() {
     modified = false;
 }
 
+// The members of a type other than the current one mean nothing, so a NULL
+// needs no new Value.
+void Variant::Clear() {
+    if (current.type != vtNull) current = Value();
+    modified = false;
+}
+
 void Variant::RestoreOldValue() {
     if (!keepOldValue || !modified) return;
     current = old;

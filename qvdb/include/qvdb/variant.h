@@ -79,6 +79,9 @@ public:
     Variant& operator=(const wxDateTime& value);
 
     void ClearModified();
+    // NULL and not modified, as SetNull and ClearModified leave it, without
+    // keeping the value replaced: each column of a new row starts so.
+    void Clear();
     void RestoreOldValue();
     void SetKeepOldValue(bool keep);
 
