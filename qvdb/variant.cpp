@@ -174,8 +174,12 @@ bool Variant::EqualsString(const std::string& text) const {
 }
 
 std::string Variant::GetAsString() const {
-    if (current.type == vtNull) return std::string();
-    if (current.type != vtString) Fail(TypeError);
+    return Text();
+}
+
+// A NULL has the empty text that a text value holds unless it is vtString.
+const std::string& Variant::Text() const {
+    if (current.type != vtNull && current.type != vtString) Fail(TypeError);
     return current.text;
 }
 

@@ -40,6 +40,8 @@ public:
     bool EqualsString(const std::string& text) const;
 
     std::string GetAsString() const;
+    // GetAsString without the copy, valid until the value changes.
+    const std::string& Text() const;
     float GetAsFloat() const;
     double GetAsDouble() const;
     int16_t GetAsShort() const;
