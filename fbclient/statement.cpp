@@ -255,8 +255,8 @@ void StatementImpl::DiscardCursor() noexcept {
     cursorOpen = pastEnd = hasRow = false;
 }
 
-void StatementImpl::RequirePrepared(const char* origin) const {
-    if (!prepared) throw LogicException(origin, "No statement has been prepared");
+void StatementImpl::RefuseUnprepared(const char* origin) {
+    throw LogicException(origin, "No statement has been prepared");
 }
 
 void StatementImpl::RequireAllParametersSet() const {

@@ -91,7 +91,11 @@ private:
     void DescribeColumns(int count, const char* origin);
     void DescribeParameters(int count, const char* origin);
     void DescribeInto(SqlDescriptorArea& area, DescribeFunction describe, const char* origin);
-    void RequirePrepared(const char* origin) const;
+    // Inline: every column read and every parameter bound asks it.
+    void RequirePrepared(const char* origin) const {
+        if (!prepared) RefuseUnprepared(origin);
+    }
+    [[noreturn]] static void RefuseUnprepared(const char* origin);
     void RequireAllParametersSet() const;
     // Frees the engine statement and its cursor; the status tells whether the
     // engine agreed.
