@@ -157,18 +157,6 @@ Variant& Variant::operator=(const Variant& other) {
 
 Variant::~Variant() = default;
 
-VariantType Variant::GetType() const {
-    return current.type;
-}
-
-bool Variant::IsModified() const {
-    return modified;
-}
-
-bool Variant::GetKeepOldValue() const {
-    return keepOldValue;
-}
-
 bool Variant::EqualsString(const std::string& text) const {
     return current.type == vtString && current.text == text;
 }
@@ -409,10 +397,6 @@ Variant& Variant::operator=(const wxDateTime& value) {
     return *this;
 }
 
-void Variant::ClearModified() {
-    modified = false;
-}
-
 // The members of a type other than the current one mean nothing, so a NULL
 // needs no new Value.
 void Variant::Clear() {
@@ -424,10 +408,6 @@ void Variant::RestoreOldValue() {
     if (!keepOldValue || !modified) return;
     current = old;
     modified = false;
-}
-
-void Variant::SetKeepOldValue(bool keep) {
-    keepOldValue = keep;
 }
 
 }  // namespace QVDB
