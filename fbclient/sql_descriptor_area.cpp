@@ -39,7 +39,10 @@ void SqlDescriptorArea::AllocateBuffers() {
 char* SqlDescriptorArea::Reserve(int index, std::size_t size) {
     std::vector<char>& buffer = buffers[index];
     // Never empty, so sqldata always points at memory the library may touch.
-    buffer.assign(size == 0 ? 1 : size, 0);
+    // A parameter is bound again on every row in the size it had: a buffer of
+    // that size stays as it is, for the caller to write.
+    const std::size_t wanted = size == 0 ? 1 : size;
+    if (buffer.size() != wanted) buffer.assign(wanted, 0);
     Var(index).sqldata = buffer.data();
     return buffer.data();
 }

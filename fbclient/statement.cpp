@@ -138,6 +138,8 @@ void StatementImpl::DescribeColumns(int count, const char* origin) {
     columnNames.clear();
     columnAliases.clear();
     columnNumbers.clear();
+    namesFound.assign(static_cast<std::size_t>(columns.Count()), std::string());
+    lastFound = 0;
     for (int i = 0; i < columns.Count(); ++i) {
         const XSQLVAR& var = columns.Var(i);
         columnNames.emplace_back(var.sqlname, var.sqlname_length);
@@ -253,8 +255,8 @@ void StatementImpl::DiscardCursor() noexcept {
     cursorOpen = pastEnd = hasRow = false;
 }
 
-void StatementImpl::RequirePrepared(const char* origin) const {
-    if (!prepared) throw LogicException(origin, "No statement has been prepared");
+void StatementImpl::RefuseUnprepared(const char* origin) {
+    throw LogicException(origin, "No statement has been prepared");
 }
 
 void StatementImpl::RequireAllParametersSet() const {

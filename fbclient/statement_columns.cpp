@@ -163,6 +163,15 @@ const char* StatementImpl::ColumnAlias(int column) const {
 int StatementImpl::ColumnNum(const std::string& name) const {
     const char* origin = "Statement::ColumnNum";
     RequirePrepared(origin);
+    if (lastFound < namesFound.size() && namesFound[lastFound] == name)
+        return static_cast<int>(++lastFound);
+    const int column = LookUpColumn(name, origin);
+    lastFound = static_cast<std::size_t>(column);
+    namesFound[lastFound - 1] = name;
+    return column;
+}
+
+int StatementImpl::LookUpColumn(const std::string& name, const char* origin) const {
     const auto known = columnNumbers.find(name);
     if (known != columnNumbers.end()) return known->second;
     // The alias is what the result calls a column, so it is looked at first:

@@ -96,9 +96,10 @@ void CopiaDataOra(const Variant& origine, Variant& destinazione) {
         destinazione.SetNull();
         return;
     }
-    const Timestamp valore = origine.GetAsTimestamp();
-    destinazione.SetTimestamp(Timestamp(valore.Year(), valore.Month(), valore.Day(), valore.Hours(),
-                                        valore.Minutes(), valore.Seconds(), 0));
+    // The same day, and the time of day less its ten-thousandths of a second.
+    Timestamp valore = origine.GetAsTimestamp();
+    valore.SetTime(valore.GetTime() - valore.SubSeconds());
+    destinazione.SetTimestamp(valore);
 }
 
 void ImpostaCostante(const ValoreCostante& costante, Variant& destinazione) {

@@ -46,6 +46,13 @@ void Date::SetDate(int year, int month, int day) {
     dayNumber = static_cast<int32_t>(n);
 }
 
+void Date::GetDate(int& year, int& month, int& day) const {
+    const CalendarDate date = CheckedCalendarDate(dayNumber, "Date::GetDate - Out of range");
+    year = date.year;
+    month = date.month;
+    day = date.day;
+}
+
 int Date::Year() const {
     return CheckedCalendarDate(dayNumber, "Date::Year - Out of range").year;
 }

@@ -48,10 +48,7 @@ void Recordset_FO_RW::AddNew() {
     CheckCanStartEdit("Called AddNew() with recordset in Edit or AddNew mode");
     editMode = Adding;
     hasCurrentRow = true;
-    for (int index = 0; index < columnCount; ++index) {
-        rowBuffer[index].SetNull();
-        rowBuffer[index].ClearModified();
-    }
+    for (int index = 0; index < columnCount; ++index) rowBuffer[index].Clear();
 }
 
 // The mode is back to None whether the write succeeds or fails. A new row

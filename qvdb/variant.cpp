@@ -157,25 +157,17 @@ Variant& Variant::operator=(const Variant& other) {
 
 Variant::~Variant() = default;
 
-VariantType Variant::GetType() const {
-    return current.type;
-}
-
-bool Variant::IsModified() const {
-    return modified;
-}
-
-bool Variant::GetKeepOldValue() const {
-    return keepOldValue;
-}
-
 bool Variant::EqualsString(const std::string& text) const {
     return current.type == vtString && current.text == text;
 }
 
 std::string Variant::GetAsString() const {
-    if (current.type == vtNull) return std::string();
-    if (current.type != vtString) Fail(TypeError);
+    return Text();
+}
+
+// A NULL has the empty text that a text value holds unless it is vtString.
+const std::string& Variant::Text() const {
+    if (current.type != vtNull && current.type != vtString) Fail(TypeError);
     return current.text;
 }
 
@@ -405,7 +397,10 @@ Variant& Variant::operator=(const wxDateTime& value) {
     return *this;
 }
 
-void Variant::ClearModified() {
+// The members of a type other than the current one mean nothing, so a NULL
+// needs no new Value.
+void Variant::Clear() {
+    if (current.type != vtNull) current = Value();
     modified = false;
 }
 
@@ -413,10 +408,6 @@ void Variant::RestoreOldValue() {
     if (!keepOldValue || !modified) return;
     current = old;
     modified = false;
-}
-
-void Variant::SetKeepOldValue(bool keep) {
-    keepOldValue = keep;
 }
 
 }  // namespace QVDB

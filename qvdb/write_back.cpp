@@ -68,7 +68,7 @@ std::string DbInterfaceFirebird::ColumnLiteral(int index, const Variant& value,
                                                ParameterValues& parameters) {
     switch (value.GetType()) {
         case vtString: {
-            const std::string text = value.GetAsString();
+            const std::string& text = value.Text();
             if (!ExceedsLiteralLimit(text)) return TextLiteral(text);
             parameters.push_back(value);
             return "?";
@@ -128,7 +128,7 @@ InsertMarker DbInterfaceFirebird::MarkerFor(int index, const Variant& value) con
     if (value.IsNull()) return column.leftOutWhenNull ? InsertMarker::LeftOut : InsertMarker::Value;
     if (value.GetType() != vtString || column.text == InsertColumn::Text::None)
         return InsertMarker::Value;
-    const std::string text = value.GetAsString();
+    const std::string& text = value.Text();
     const bool utf8 = IsValidUtf8(text);
     const bool tooLong = column.text == InsertColumn::Text::AttachmentSet
                              ? !utf8 || LongerThanUtf8Parameter(text)
@@ -269,7 +269,7 @@ void DbInterfaceFirebird::BindMarker(IBPP::IStatement& statement, int marker, In
             statement.SetNull(marker);
             return;
         case vtString: {
-            const std::string text = value.GetAsString();
+            const std::string& text = value.Text();
             if (text.size() > MaxTextParameterBytes)
                 statement.Set(marker, WriteBlob(database, writeTransaction, text));
             else

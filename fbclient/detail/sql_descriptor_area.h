@@ -34,8 +34,9 @@ public:
     // Gives every described variable a buffer fitting its described type and
     // a null indicator, and marks it nullable so the indicator is always used.
     void AllocateBuffers();
-    // Replaces the buffer of variable index by one of size bytes and returns
-    // it (the null indicator stays).
+    // Gives variable index a buffer of size bytes and returns it (the null
+    // indicator stays): a new buffer is zeroed, one of that size already there
+    // keeps its bytes.
     char* Reserve(int index, std::size_t size);
 
     // Room for count variables when the count is known (at least one: an

@@ -91,7 +91,11 @@ private:
     void DescribeColumns(int count, const char* origin);
     void DescribeParameters(int count, const char* origin);
     void DescribeInto(SqlDescriptorArea& area, DescribeFunction describe, const char* origin);
-    void RequirePrepared(const char* origin) const;
+    // Inline: every column read and every parameter bound asks it.
+    void RequirePrepared(const char* origin) const {
+        if (!prepared) RefuseUnprepared(origin);
+    }
+    [[noreturn]] static void RefuseUnprepared(const char* origin);
     void RequireAllParametersSet() const;
     // Frees the engine statement and its cursor; the status tells whether the
     // engine agreed.
@@ -116,6 +120,8 @@ private:
     const XSQLVAR& Column(int column, const char* origin) const;
     bool GetInteger(int column, int64_t& value, int64_t lowest, int64_t highest,
                     const char* targetName) const;
+    // ColumnNum by the names and aliases of the description.
+    int LookUpColumn(const std::string& name, const char* origin) const;
     [[noreturn]] void ThrowTypeMismatch(int column, const char* origin,
                                         const char* targetName) const;
 
@@ -133,6 +139,11 @@ private:
     // ColumnNum's answers for the current description: a caller reading a
     // row field by field asks for the same names again on every row.
     mutable std::unordered_map<std::string, int> columnNumbers;
+    // Such a caller asks in the order of the columns: the name that found
+    // each column, and the column found last, let the next question be
+    // answered by one comparison, without hashing the name.
+    mutable std::vector<std::string> namesFound;
+    mutable std::size_t lastFound = 0;
     STT type = stUnknown;
     bool prepared = false;
     bool cursorOpen = false;

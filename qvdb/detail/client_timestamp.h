@@ -8,8 +8,12 @@
 namespace QVDB {
 
 inline IBPP::Timestamp ToClientTimestamp(const Timestamp& stamp) {
-    return IBPP::Timestamp(stamp.Year(), stamp.Month(), stamp.Day(), stamp.Hours(), stamp.Minutes(),
-                           stamp.Seconds(), stamp.SubSeconds());
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    stamp.GetDate(year, month, day);
+    return IBPP::Timestamp(year, month, day, stamp.Hours(), stamp.Minutes(), stamp.Seconds(),
+                           stamp.SubSeconds());
 }
 
 inline Timestamp FromClientTimestamp(const IBPP::Timestamp& stamp) {

@@ -60,6 +60,13 @@ TEST(DateTest, CalendarDatesGiveTheirDayNumbersAndBack) {
         EXPECT_EQ(date.Year(), c.decodedYear);
         EXPECT_EQ(date.Month(), c.decodedMonth);
         EXPECT_EQ(date.Day(), c.decodedDay);
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.GetDate(year, month, day);
+        EXPECT_EQ(year, c.decodedYear);
+        EXPECT_EQ(month, c.decodedMonth);
+        EXPECT_EQ(day, c.decodedDay);
     }
 }
 
@@ -105,6 +112,11 @@ TEST(DateTest, PartsOfAnInvalidDayNumberAreRefused) {
     ExpectFailure<LogicExceptionImpl>([&] { nullDate.Year(); }, "Date::Year - Out of range");
     ExpectFailure<LogicExceptionImpl>([&] { nullDate.Month(); }, "Date::Month - Out of range");
     ExpectFailure<LogicExceptionImpl>([&] { nullDate.Day(); }, "Date::Day - Out of range");
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    ExpectFailure<LogicExceptionImpl>([&] { nullDate.GetDate(year, month, day); },
+                                      "Date::GetDate - Out of range");
 }
 
 TEST(TimeTest, PartsGiveTheCountAndBack) {

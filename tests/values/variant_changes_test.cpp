@@ -195,6 +195,19 @@ TEST(VariantTrackingTest, TheFirstChangeSavesTheOldValue) {
     EXPECT_EQ(DescribeState(value), "null, not modified, keeps old");
 }
 
+TEST(VariantTrackingTest, ClearLeavesANullNotModifiedThatIsTheBaseOfTheNextChange) {
+    Variant value;
+    value = "text";
+    value.Clear();
+    EXPECT_EQ(DescribeState(value), "null, not modified, keeps old");
+    value.RestoreOldValue();
+    EXPECT_EQ(DescribeState(value), "null, not modified, keeps old");
+    value = int32_t{2};
+    EXPECT_EQ(DescribeState(value), "long 2, modified, keeps old, old null");
+    value.Clear();
+    EXPECT_EQ(DescribeState(value), "null, not modified, keeps old");
+}
+
 TEST(VariantTrackingTest, ClearModifiedMakesTheCurrentValueTheBaseOfTheNextChange) {
     Variant value;
     value = int32_t{1};

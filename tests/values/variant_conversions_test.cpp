@@ -115,6 +115,7 @@ TEST(VariantConversionTest, EachStoredTypeConvertsOnlyWithinItsFamily) {
         const std::string before = DescribeState(value);
         const Outcomes actual = ConvertEveryWay(value);
         EXPECT_EQ(actual.asString, c.expected.asString);
+        EXPECT_EQ(Outcome([&] { return value.Text(); }), c.expected.asString);
         EXPECT_EQ(actual.asFloat, c.expected.asFloat);
         EXPECT_EQ(actual.asDouble, c.expected.asDouble);
         EXPECT_EQ(actual.asShort, c.expected.asShort);

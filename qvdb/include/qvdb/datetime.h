@@ -19,6 +19,8 @@ public:
     void SetDate(int32_t dayNumber);
     void SetDate(int year, int month, int day);
     int32_t GetDate() const { return dayNumber; }
+    // The three parts at once, for the price of one of them.
+    void GetDate(int& year, int& month, int& day) const;
     int Year() const;
     int Month() const;
     int Day() const;

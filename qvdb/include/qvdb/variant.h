@@ -33,13 +33,17 @@ public:
     Variant& operator=(const Variant& other);
     ~Variant();
 
-    VariantType GetType() const;
+    // The accessors of the flags are inline: they are asked for every value
+    // of every row.
+    VariantType GetType() const { return current.type; }
     bool IsNull() const { return GetType() == vtNull; }
-    bool IsModified() const;
-    bool GetKeepOldValue() const;
+    bool IsModified() const { return modified; }
+    bool GetKeepOldValue() const { return keepOldValue; }
     bool EqualsString(const std::string& text) const;
 
     std::string GetAsString() const;
+    // GetAsString without the copy, valid until the value changes.
+    const std::string& Text() const;
     float GetAsFloat() const;
     double GetAsDouble() const;
     int16_t GetAsShort() const;
@@ -78,9 +82,12 @@ public:
     Variant& operator=(const wxString& text);
     Variant& operator=(const wxDateTime& value);
 
-    void ClearModified();
+    void ClearModified() { modified = false; }
+    // NULL and not modified, as SetNull and ClearModified leave it, without
+    // keeping the value replaced: each column of a new row starts so.
+    void Clear();
     void RestoreOldValue();
-    void SetKeepOldValue(bool keep);
+    void SetKeepOldValue(bool keep) { keepOldValue = keep; }
 
 private:
     // One value of any type. Only the members of the current type are
