@@ -23,6 +23,9 @@ cd "$(dirname "$0")"
 ./tools/install_deps.sh
 
 jobs=$(nproc)
+# The tests wait on windows and on the engine more than they compute (about
+# half of two cores at -j2): twice as many side by side.
+test_jobs=$((jobs * 2))
 xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 
 configure_suite() {
@@ -59,12 +62,14 @@ if [ "${1:-}" = "--windows" ]; then
 fi
 
 configure_suite
-cmake --build build/suite -j"$jobs"
-xvfb ctest --test-dir build/suite --output-on-failure -j"$jobs"
+# With the test programs that ./test.sh runs by hand, so that every source is
+# compiled here.
+cmake --build build/suite -j"$jobs" --target all test_primo_avvio test_e2e_windows
+xvfb ctest --test-dir build/suite --output-on-failure -j"$test_jobs"
 
 cmake -S . -B build/asan -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DQV_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/asan -j"$jobs"
-xvfb ctest --test-dir build/asan --output-on-failure -j"$jobs"
+xvfb ctest --test-dir build/asan --output-on-failure -j"$test_jobs"
 
 first_start Linux

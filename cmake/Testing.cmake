@@ -12,8 +12,14 @@
 #            (cmake/display_leaks.supp).
 #   MANUAL:  built with the suite but not run by CTest: ./test.sh runs it on
 #            its own, with the environment it needs.
+#   SHARDS n: a long test program run by CTest as n tests side by side
+#            (name_1of<n>, ...), each running every n-th of its tests
+#            (GoogleTest's sharding), so that on a machine of few cores it
+#            does not run alone at the end. They are started first: on a
+#            fresh tree CTest has no timings of its own and goes by COST.
+#            Not in the Windows build, where they would take turns.
 function(qv_add_test name)
-  cmake_parse_arguments(T "ENGINE;DISPLAY;MANUAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ENGINE;DISPLAY;MANUAL" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} qv_testsupport GTest::gtest GTest::gmock)
   if(NOT T_DISPLAY)
@@ -25,13 +31,14 @@ function(qv_add_test name)
                             <wx/datetime.h> <string> <vector> <memory> <functional>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_MANUAL)
+    # Built by name where it is run (./test.sh), not by every build.
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
   if(T_DISPLAY AND NOT WIN32)
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/schermo_proprio.sh
-                                  $<TARGET_FILE:${name}>)
+    set(command ${CMAKE_SOURCE_DIR}/tests/support/schermo_proprio.sh $<TARGET_FILE:${name}>)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    set(command ${name})
   endif()
   set(env "ISC_USER=QUORVEL" "ISC_PASSWORD=lamdo")
   if(T_ENGINE)
@@ -41,12 +48,29 @@ function(qv_add_test name)
     list(APPEND env "NO_AT_BRIDGE=1"
          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/display_leaks.supp")
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # Under wine the tests that show windows take the one display in turn:
+  # shards would only wait for each other.
+  if(NOT T_SHARDS OR WIN32)
+    qv_add_test_run(${name} "${command}" "${env}" 0 ${T_DISPLAY})
+    return()
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    math(EXPR number "${shard} + 1")
+    qv_add_test_run(${name}_${number}of${T_SHARDS} "${command}"
+                    "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}" 1
+                    ${T_DISPLAY})
+  endforeach()
+endfunction()
+
+function(qv_add_test_run test command env cost display)
+  add_test(NAME ${test} COMMAND ${command})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 COST ${cost})
   # Under wine the windows of a test share the display with the Windows
   # end-to-end tests, which type keys into the program's windows: one at a
   # time.
-  if(T_DISPLAY AND WIN32)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK schermo)
+  if(display AND WIN32)
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK schermo)
   endif()
 endfunction()
 
