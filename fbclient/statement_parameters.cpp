@@ -148,6 +148,13 @@ void StatementImpl::Set(int param, const Timestamp& value) {
     Bind(param, SQL_TIMESTAMP, 0, &engineValue, sizeof engineValue);
 }
 
+void StatementImpl::Set(int param, const EngineTimestamp& value) {
+    ISC_TIMESTAMP engineValue;
+    engineValue.timestamp_date = value.day;
+    engineValue.timestamp_time = value.time;
+    Bind(param, SQL_TIMESTAMP, 0, &engineValue, sizeof engineValue);
+}
+
 void StatementImpl::Set(int param, const Blob& value) {
     const DescribedType& described = DescribedParameter(param, "Statement::Set");
     const ISC_QUAD id = ImplOf(value, "Statement::Set").Id("Statement::Set");

@@ -45,6 +45,7 @@ public:
     void Set(int param, float value) override;
     void Set(int param, double value) override;
     void Set(int param, const Timestamp& value) override;
+    void Set(int param, const EngineTimestamp& value) override;
     void Set(int param, const Blob& value) override;
 
     int Columns() const override;
@@ -62,6 +63,7 @@ public:
     bool Get(int column, float& value) const override;
     bool Get(int column, double& value) const override;
     bool Get(int column, Timestamp& value) const override;
+    bool Get(int column, EngineTimestamp& value) const override;
     bool Get(int column, Blob& value) const override;
 
 private:

@@ -109,9 +109,16 @@ private:
         Value(Value&&) noexcept = default;
         Value& operator=(Value&&) noexcept = default;
         ~Value() = default;
+
+        // NULL, with the text and the buffer that only their types hold
+        // emptied; the text keeps its storage.
+        void Empty();
     };
 
-    void Store(Value&& newValue, bool isChange);
+    // The current value, emptied and of the given type, for a setter to
+    // fill in; the value it held is kept as the old one where it must be.
+    Value& Replace(VariantType type, bool isChange);
+    void KeepAsOld();
 
     Value current;
     Value old;  // meaningful only while modified and keepOldValue
