@@ -4,6 +4,7 @@
 // (column description and Get).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,11 @@ private:
     }
     [[noreturn]] static void RefuseUnprepared(const char* origin);
     void RequireAllParametersSet() const;
+    void MarkParameterSet(int param) {
+        if (parameterSet[param - 1]) return;
+        parameterSet[param - 1] = true;
+        --parametersUnset;
+    }
     // Frees the engine statement and its cursor; the status tells whether the
     // engine agreed.
     void Release(StatusVector& status) noexcept;
@@ -135,6 +141,7 @@ private:
     SqlDescriptorArea columns;
     SqlDescriptorArea parameters;
     std::vector<bool> parameterSet;
+    std::size_t parametersUnset = 0;  // of parameterSet, since the Prepare
     std::vector<DescribedType> describedParameters;
     std::vector<std::string> columnNames;
     std::vector<std::string> columnAliases;
