@@ -232,6 +232,7 @@ TEST(VariantTrackingTest, ANullBaseIsTheOldValueOfTheNextChange) {
         Variant value = Loaded([](Variant& v) { v = "first"; });
         value = "second";
         makeNull(value);
+        EXPECT_EQ(value.GetAsString(), "");  // a NULL reads as the empty text
         value = "third";
         EXPECT_EQ(DescribeState(value), "string 'third', modified, keeps old, old null");
         value.RestoreOldValue();
