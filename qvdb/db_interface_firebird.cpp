@@ -91,7 +91,6 @@ void DbInterfaceFirebird::Open(RecordsetType kind, const std::string& sql,
     if (kind < FO_RO || kind > FB_RW) throw std::invalid_argument("Unhandled recordset type");
     const std::shared_ptr<ConnectionState> state = Connection();
     ReleaseInserts();
-    columnTypes.clear();
     ChooseTransaction(kind, *state);
     statement = IBPP::StatementFactory(state->database, transaction.Handle());
     RunQuery(sql, parameters);

@@ -116,7 +116,8 @@ private:
     bool atEOF = true;
     bool atBOF = true;
     Variant valueBuffer;
-    // Of the open result's columns, each known from its first read.
+    // Of the open result's columns, each known from its first read; Close
+    // forgets them.
     std::vector<std::optional<IBPP::SDT>> columnTypes;
     std::string tableName;
     std::string primaryKeyName;

@@ -85,6 +85,11 @@ TEST_F(RecordsetTest, EveryKindReadsAFieldAtThePositionOfItsName) {
             recordset->MoveNext();
         }
         recordset->Close();
+        // Opened again, the positions are of the new result's columns.
+        recordset->Open("SELECT K, B FROM T WHERE K = 2", "T", "K");
+        EXPECT_EQ(recordset->FieldAt(0).GetAsLong(), 2);
+        EXPECT_EQ(recordset->FieldAt(1).GetAsString(), "two");
+        recordset->Close();
     }
 }
 
