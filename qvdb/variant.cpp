@@ -235,9 +235,9 @@ wxDateTime Variant::GetAsWxDateTime() const {
 
 // Every setter decides first whether the value changes (a failing comparison
 // throws before anything is touched), then sets the new value in place of the
-// current one in any case, which keeps the storage of its text for the next
-// text. The value being replaced becomes the old value by a move: it is not
-// needed as the current one any more.
+// current one in any case, without making a Value for it. The value being
+// replaced becomes the old value by a move: it is not needed as the current
+// one any more.
 Variant::Value& Variant::Replace(VariantType type, bool isChange) {
     if (isChange) {
         if (keepOldValue && !modified) KeepAsOld();

@@ -110,8 +110,8 @@ private:
         Value& operator=(Value&&) noexcept = default;
         ~Value() = default;
 
-        // NULL, with the text and the buffer that only their types hold
-        // emptied; the text keeps its storage.
+        // NULL, with the text and the buffer, which only their own types
+        // may hold, emptied.
         void Empty();
     };
 
