@@ -152,6 +152,7 @@ void StatementImpl::DescribeParameters(int count, const char* origin) {
     if (count != 0) DescribeInto(parameters, isc_dsql_describe_bind, origin);
     parameters.AllocateBuffers();
     parameterSet.assign(parameters.Count(), false);
+    parametersUnset = parameterSet.size();
     describedParameters.clear();
     for (int i = 0; i < parameters.Count(); ++i) {
         const XSQLVAR& var = parameters.Var(i);
@@ -259,7 +260,10 @@ void StatementImpl::RefuseUnprepared(const char* origin) {
     throw LogicException(origin, "No statement has been prepared");
 }
 
+// Every execution asks: the count answers it, and the first parameter never
+// set is looked for only when some is missing.
 void StatementImpl::RequireAllParametersSet() const {
+    if (parametersUnset == 0) return;
     for (std::size_t i = 0; i < parameterSet.size(); ++i) {
         if (!parameterSet[i])
             throw LogicException("Statement::Execute",

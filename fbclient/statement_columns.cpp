@@ -361,6 +361,24 @@ bool StatementImpl::Get(int column, Timestamp& value) const {
     return false;
 }
 
+bool StatementImpl::Get(int column, EngineTimestamp& value) const {
+    const char* origin = "Statement::Get";
+    const XSQLVAR& var = RowValue(column, origin);
+    if (*var.sqlind == -1) return true;
+    if (BaseType(var) == SQL_TIMESTAMP) {
+        ISC_TIMESTAMP stored;
+        std::memcpy(&stored, var.sqldata, sizeof stored);
+        value = {stored.timestamp_date, stored.timestamp_time};
+    } else if (BaseType(var) == SQL_TYPE_DATE) {
+        ISC_DATE stored;
+        std::memcpy(&stored, var.sqldata, sizeof stored);
+        value = {stored, 0};
+    } else {
+        ThrowTypeMismatch(column, origin, "a timestamp");
+    }
+    return false;
+}
+
 bool StatementImpl::Get(int column, Blob& value) const {
     const char* origin = "Statement::Get";
     const XSQLVAR& var = RowValue(column, origin);

@@ -52,13 +52,13 @@ void StatementImpl::Bind(int param, short sqlType, short subType, const void* da
 
     if (size > 0) std::memcpy(buffer, data, size);
     *var.sqlind = 0;
-    parameterSet[param - 1] = true;
+    MarkParameterSet(param);
 }
 
 void StatementImpl::SetNull(int param) {
     XSQLVAR& var = Parameter(param, "Statement::SetNull");
     *var.sqlind = -1;
-    parameterSet[param - 1] = true;
+    MarkParameterSet(param);
 }
 
 void StatementImpl::Set(int param, const std::string& value) {
@@ -95,7 +95,7 @@ bool StatementImpl::BindAsDescribedText(int param, const std::string& value, int
     std::memcpy(var.sqldata, &length, sizeof length);
     if (!value.empty()) std::memcpy(var.sqldata + sizeof length, value.data(), value.size());
     *var.sqlind = 0;
-    parameterSet[param - 1] = true;
+    MarkParameterSet(param);
     return true;
 }
 
@@ -145,6 +145,13 @@ void StatementImpl::Set(int param, double value) {
 
 void StatementImpl::Set(int param, const Timestamp& value) {
     const ISC_TIMESTAMP engineValue = ToEngineTimestamp(value);
+    Bind(param, SQL_TIMESTAMP, 0, &engineValue, sizeof engineValue);
+}
+
+void StatementImpl::Set(int param, const EngineTimestamp& value) {
+    ISC_TIMESTAMP engineValue;
+    engineValue.timestamp_date = value.day;
+    engineValue.timestamp_time = value.time;
     Bind(param, SQL_TIMESTAMP, 0, &engineValue, sizeof engineValue);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "import/detail/descrizione_valore.h"
 #include "import/detail/rifiuti_destinazione.h"
@@ -16,6 +18,16 @@ using QVDB::RecordsetBase;
 using QVDB::Variant;
 
 const Variant NessunValoreOrigine;  // what a Costante field is given as its source
+
+constexpr int NonCercata = -1;  // a column's position before its first read
+
+// The position of the column of that name, looked up at its first read: a
+// lookup that fails, fails on the row where it did when every read looked
+// the column up.
+int Posizione(RecordsetBase& recordset, int& posizione, const std::string& colonna) {
+    if (posizione == NonCercata) posizione = recordset.ColumnIndex(colonna);
+    return posizione;
+}
 
 }  // namespace
 
@@ -43,20 +55,26 @@ CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, RecordsetBase& lettore,
       m_lettore(lettore),
       m_scrittore(scrittore),
       m_rifiuti(rifiuti),
-      m_regole(regole) {}
+      m_regole(regole),
+      m_posizioniOrigine(tabella.campi.size(), NonCercata),
+      m_posizioniDestinazione(tabella.campi.size(), NonCercata) {
+    for (const DescrizioneCampo& campo : tabella.campi)
+        m_capacita.push_back(CapacitaDestinazione(campo));
+}
 
 // Only what the rule does with the value counts as a refusal of the value:
 // not finding or reading a column is an error of the table or the archive.
 bool CopiaRiga::ImpostaCampi(IdentificativoMassimo& massimo) {
     bool tuttiImpostati = true;
-    for (const DescrizioneCampo& campo : m_tabella.campi) {
+    for (std::size_t indice = 0; indice < m_tabella.campi.size(); ++indice) {
+        const DescrizioneCampo& campo = m_tabella.campi[indice];
         // Field of the source returns its one value buffer: the value is used
         // before the next field is read.
         const Variant& valore =
-            campo.regola == RegolaCampo::Costante ? NessunValoreOrigine : ValoreOrigine(campo);
-        Variant& daImpostare = ValoreDestinazione(campo);
+            campo.regola == RegolaCampo::Costante ? NessunValoreOrigine : ValoreOrigine(indice);
+        Variant& daImpostare = ValoreDestinazione(indice);
         try {
-            ApplicaRegolaCampo(campo, valore, daImpostare, massimo, CapacitaDestinazione(campo));
+            ApplicaRegolaCampo(campo, valore, daImpostare, massimo, m_capacita[indice]);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& errore) {
@@ -91,15 +109,24 @@ void CopiaRiga::Avanza() {
 }
 
 // A column that cannot be found or read is a fault of the table or of the
-// archive, not of the row: the place names no row.
-const Variant& CopiaRiga::ValoreOrigine(const DescrizioneCampo& campo) {
-    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Olmero, campo.nome); },
-                          [&]() -> const Variant& { return m_lettore.Field(campo.nome); });
+// archive, not of the row: the place names no row. Each row reads the
+// columns by the positions found at the first.
+const Variant& CopiaRiga::ValoreOrigine(std::size_t indice) {
+    const std::string& colonna = m_tabella.campi[indice].nome;
+    return EseguiConLuogo(
+        [&] { return LuogoColonna(Archivio::Olmero, colonna); },
+        [&]() -> const Variant& {
+            return m_lettore.FieldAt(Posizione(m_lettore, m_posizioniOrigine[indice], colonna));
+        });
 }
 
-Variant& CopiaRiga::ValoreDestinazione(const DescrizioneCampo& campo) {
-    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Varesko, campo.nome); },
-                          [&]() -> Variant& { return m_scrittore.Field(campo.nome); });
+Variant& CopiaRiga::ValoreDestinazione(std::size_t indice) {
+    const std::string& colonna = m_tabella.campi[indice].nome;
+    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Varesko, colonna); },
+                          [&]() -> Variant& {
+                              return m_scrittore.FieldAt(
+                                  Posizione(m_scrittore, m_posizioniDestinazione[indice], colonna));
+                          });
 }
 
 // Asked only for a text that is not UTF-8, whose converted form must fit.

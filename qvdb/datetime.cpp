@@ -13,9 +13,8 @@ bool IsValidDay(int64_t dayNumber) {
 
 using IBPP::CalendarDate;
 
-// Day 0 here, 31 December 1899, is day 15019 of the engine's count.
 CalendarDate CalendarDateOf(int32_t dayNumber) {
-    return IBPP::CalendarDateOfEngineDay(int64_t{dayNumber} + 15019);
+    return IBPP::CalendarDateOfEngineDay(int64_t{dayNumber} + Date::EngineDayOfDay0);
 }
 
 CalendarDate CheckedCalendarDate(int32_t dayNumber, const char* failureMessage) {

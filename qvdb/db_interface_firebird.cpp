@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "qvdb/detail/client_errors.h"
@@ -23,11 +25,15 @@ bool SameName(const std::string& wanted, const char* name) {
     return name != nullptr && wanted == name;
 }
 
-template <typename Value>
-Value GetColumn(const IBPP::IStatement& statement, int column) {
+// Reads the column into a Value and hands it to store; a NULL, which the
+// client's Get tells by itself, makes the target NULL.
+template <typename Value, typename Store>
+void Load(const IBPP::IStatement& statement, int column, Variant& target, Store store) {
     Value value{};
-    statement.Get(column, value);
-    return value;
+    if (statement.Get(column, value))
+        target.SetNull();
+    else
+        store(std::move(value));
 }
 
 // A TIME is a time of day without a date: it is held as that time on day 0 of
@@ -173,6 +179,7 @@ void DbInterfaceFirebird::Close() {
     if (!opened) throw std::runtime_error("Recordset already closed");
     statement->Close();
     ReleaseInserts();
+    columnTypes.clear();
     transaction.CommitIfOwn();
     opened = false;
 }
@@ -186,9 +193,8 @@ bool DbInterfaceFirebird::MoveNext() {
     return atEOF;
 }
 
-Variant& DbInterfaceFirebird::Field(const std::string& name) {
-    const int column = ColumnIndex(name) + 1;
-    ReadColumn(valueBuffer, column);
+Variant& DbInterfaceFirebird::FieldAt(int index) {
+    ReadColumn(valueBuffer, index + 1);
     return valueBuffer;
 }
 
@@ -230,7 +236,8 @@ int DbInterfaceFirebird::ColumnCount() {
 }
 
 void DbInterfaceFirebird::ReadRow(Variant* row) {
-    for (int index = 0; index < ColumnCount(); ++index) {
+    const int count = ColumnCount();
+    for (int index = 0; index < count; ++index) {
         ReadColumn(row[index], index + 1);
         row[index].ClearModified();
     }
@@ -242,46 +249,69 @@ const IBPP::Statement& DbInterfaceFirebird::CurrentStatement() const {
     return statement;
 }
 
+// Asked of the client once per column and Open: it checks the column's
+// number, and refuses an engine type it does not know, at the first read.
+IBPP::SDT DbInterfaceFirebird::ColumnTypeOf(const IBPP::IStatement& current, int column) {
+    const auto index = static_cast<std::size_t>(column - 1);
+    if (column >= 1 && index < columnTypes.size() && columnTypes[index]) return *columnTypes[index];
+    const IBPP::SDT type = current.ColumnType(column);
+    if (columnTypes.size() <= index) columnTypes.resize(index + 1);
+    columnTypes[index] = type;
+    return type;
+}
+
 void DbInterfaceFirebird::ReadColumn(Variant& target, int column) {
-    const IBPP::SDT type = statement->ColumnType(column);
+    const IBPP::IStatement& current = *CurrentStatement();
+    const IBPP::SDT type = ColumnTypeOf(current, column);
     OldValueSuspended loading(target);
-    const IBPP::IStatement& current = *statement;
     if (type == IBPP::sdArray) {
         target.SetNull();
         RefuseColumn(current, column, "ARRAY");
     }
-    if (current.IsNull(column)) {
-        target.SetNull();
-        return;
-    }
     switch (type) {
         case IBPP::sdString:
-            target.SetString(GetColumn<std::string>(current, column), false);
+            Load<std::string>(current, column, target, [&target](std::string text) {
+                target.SetString(std::move(text), false);
+            });
             break;
         case IBPP::sdSmallint:
-            target.SetShort(GetColumn<int16_t>(current, column));
+            Load<int16_t>(current, column, target,
+                          [&target](int16_t value) { target.SetShort(value); });
             break;
         case IBPP::sdInteger:
-            target.SetLong(GetColumn<int32_t>(current, column));
+            Load<int32_t>(current, column, target,
+                          [&target](int32_t value) { target.SetLong(value); });
             break;
         case IBPP::sdLargeint:
-            target.SetLargeInt(GetColumn<int64_t>(current, column));
+            Load<int64_t>(current, column, target,
+                          [&target](int64_t value) { target.SetLargeInt(value); });
             break;
         case IBPP::sdFloat:
-            target.SetFloat(GetColumn<float>(current, column));
+            Load<float>(current, column, target,
+                        [&target](float value) { target.SetFloat(value); });
             break;
         case IBPP::sdDouble:
-            target.SetDouble(GetColumn<double>(current, column));
+            Load<double>(current, column, target,
+                         [&target](double value) { target.SetDouble(value); });
             break;
         case IBPP::sdTimestamp:
         case IBPP::sdDate:  // at midnight
-            target.SetTimestamp(FromClientTimestamp(GetColumn<IBPP::Timestamp>(current, column)));
+            Load<IBPP::EngineTimestamp>(current, column, target,
+                                        [&target](const IBPP::EngineTimestamp& stamp) {
+                                            target.SetTimestamp(FromEngineTimestamp(stamp));
+                                        });
             break;
         case IBPP::sdTime:
-            target.SetTimestamp(TimeOfDay(current, column));
+            if (current.IsNull(column))
+                target.SetNull();
+            else
+                target.SetTimestamp(TimeOfDay(current, column));
             break;
         case IBPP::sdBlob:  // read from the engine's pages here, as a fetch reads rows
-            WrapClientErrors([&] { ReadBlob(target, column); });
+            if (current.IsNull(column))
+                target.SetNull();
+            else
+                WrapClientErrors([&] { ReadBlob(target, column); });
             break;
         case IBPP::sdArray:  // refused above, NULL or not
             break;

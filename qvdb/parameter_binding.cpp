@@ -32,7 +32,7 @@ void BindParameters(IBPP::IStatement& statement, const ParametersImpl& parameter
                 statement.Set(marker, value.GetAsLargeInt());
                 break;
             case vtTimestamp:
-                statement.Set(marker, ToClientTimestamp(value.GetAsTimestamp()));
+                statement.Set(marker, ToEngineTimestamp(value.GetAsTimestamp()));
                 break;
             case vtBlob:
                 // Buffers reach the database only through the write-back

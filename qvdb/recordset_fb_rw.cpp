@@ -202,6 +202,13 @@ Variant& Recordset_FB_RW::Field(const std::string& name) {
     return Recordset_FO_RW::Field(name);
 }
 
+Variant& Recordset_FB_RW::FieldAt(int index) {
+    CheckOpened();
+    CheckNotDeleted();
+    CheckHasCurrentRow();
+    return Recordset_FO_RW::FieldAt(index);
+}
+
 Recordset_FB_RW::Row Recordset_FB_RW::NewRow() const {
     return std::make_unique<Variant[]>(columnCount);
 }

@@ -58,13 +58,22 @@ void Recordset_FO_RO::MoveNext() {
 // A closed recordset that was open once answers through the interface, whose
 // column lookup then reports the name as a data error.
 Variant& Recordset_FO_RO::Field(const std::string& name) {
-    if (!everOpened) throw std::runtime_error("This recordset is not opened");
-    return dbInterface->Field(name);
+    return FieldAt(ColumnIndex(name));
+}
+
+int Recordset_FO_RO::ColumnIndex(const std::string& name) {
+    CheckEverOpened();
+    return dbInterface->ColumnIndex(name);
+}
+
+Variant& Recordset_FO_RO::FieldAt(int index) {
+    CheckEverOpened();
+    return dbInterface->FieldAt(index);
 }
 
 // The columns are those of the last result opened, like Field's.
 std::optional<TextCapacity> Recordset_FO_RO::ColumnTextCapacity(const std::string& name) {
-    if (!everOpened) throw std::runtime_error("This recordset is not opened");
+    CheckEverOpened();
     return dbInterface->ColumnTextCapacity(name);
 }
 
@@ -75,6 +84,10 @@ void Recordset_FO_RO::CheckColumnValue(const std::string& name, const Variant& v
 
 void Recordset_FO_RO::CheckOpened() const {
     if (!opened) throw std::runtime_error("This recordset is not opened");
+}
+
+void Recordset_FO_RO::CheckEverOpened() const {
+    if (!everOpened) throw std::runtime_error("This recordset is not opened");
 }
 
 void Recordset_FO_RO::MovePrevious() {

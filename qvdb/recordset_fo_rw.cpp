@@ -1,6 +1,7 @@
 #include "qvdb/detail/recordset_fo_rw.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace QVDB {
@@ -102,6 +103,14 @@ Variant& Recordset_FO_RW::Field(const std::string& name) {
     CheckOpened();
     CheckNotDeleted();
     return rowBuffer[dbInterface->ColumnIndex(name)];
+}
+
+Variant& Recordset_FO_RW::FieldAt(int index) {
+    CheckOpened();
+    CheckNotDeleted();
+    if (index < 0 || index >= columnCount)
+        throw std::out_of_range("Column " + std::to_string(index) + " out of range");
+    return rowBuffer[index];
 }
 
 void Recordset_FO_RW::ReleaseRowBuffer() {

@@ -234,67 +234,67 @@ wxDateTime Variant::GetAsWxDateTime() const {
 }
 
 // Every setter decides first whether the value changes (a failing comparison
-// throws before anything is touched), then stores the new value in any case.
-// The value being replaced becomes the old value by a move: it is not needed
-// as the current one any more.
-void Variant::Store(Value&& newValue, bool isChange) {
+// throws before anything is touched), then sets the new value in place of the
+// current one in any case, without making a Value for it. The value being
+// replaced becomes the old value by a move: it is not needed as the current
+// one any more.
+Variant::Value& Variant::Replace(VariantType type, bool isChange) {
     if (isChange) {
-        if (keepOldValue && !modified) old = std::move(current);
+        if (keepOldValue && !modified) KeepAsOld();
         modified = true;
     }
-    current = std::move(newValue);
+    current.Empty();
+    current.type = type;
+    return current;
+}
+
+// A NULL needs nothing of the old value's members but its type.
+void Variant::KeepAsOld() {
+    if (current.type == vtNull)
+        old.Empty();
+    else
+        old = std::move(current);
+}
+
+void Variant::Value::Empty() {
+    type = vtNull;
+    text.clear();
+    buffer.reset();
+    length = 0;
 }
 
 void Variant::SetString(std::string text, bool compareTrimmed) {
     const bool isChange =
         compareTrimmed ? WithoutTrailingBlanks(GetAsString()) != text : !EqualsString(text);
-    Value newValue;
-    newValue.type = vtString;
-    newValue.text = std::move(text);
-    Store(std::move(newValue), isChange);
+    Replace(vtString, isChange).text = std::move(text);
 }
 
 // Numbers are compared at the width of the stored value: a new value that
 // equals the stored one only once narrowed is a change.
 void Variant::SetFloat(float value) {
     const bool isChange = !(IsFloatingPoint(current.type) && GetAsDouble() == value);
-    Value newValue;
-    newValue.type = vtFloat;
-    newValue.floatValue = value;
-    Store(std::move(newValue), isChange);
+    Replace(vtFloat, isChange).floatValue = value;
 }
 
 void Variant::SetDouble(double value) {
     const bool isChange = !(IsFloatingPoint(current.type) && GetAsDouble() == value);
-    Value newValue;
-    newValue.type = vtDouble;
-    newValue.doubleValue = value;
-    Store(std::move(newValue), isChange);
+    Replace(vtDouble, isChange).doubleValue = value;
 }
 
 void Variant::SetShort(int16_t value) {
     const bool comparable = current.type == vtShort || current.type == vtLong;
     const bool isChange = !(comparable && GetAsLargeInt() == value);
-    Value newValue;
-    newValue.type = vtShort;
-    newValue.integerValue = value;
-    Store(std::move(newValue), isChange);
+    Replace(vtShort, isChange).integerValue = value;
 }
 
 void Variant::SetLong(int32_t value) {
     const bool isChange = !(IsInteger(current.type) && GetAsLargeInt() == value);
-    Value newValue;
-    newValue.type = vtLong;
-    newValue.integerValue = value;
-    Store(std::move(newValue), isChange);
+    Replace(vtLong, isChange).integerValue = value;
 }
 
 void Variant::SetLargeInt(int64_t value) {
     const bool isChange = !(IsInteger(current.type) && GetAsLargeInt() == value);
-    Value newValue;
-    newValue.type = vtLargeInt;
-    newValue.integerValue = value;
-    Store(std::move(newValue), isChange);
+    Replace(vtLargeInt, isChange).integerValue = value;
 }
 
 void Variant::SetTimestamp(const Timestamp& value) {
@@ -303,22 +303,19 @@ void Variant::SetTimestamp(const Timestamp& value) {
         const Timestamp stored = GetAsTimestamp();
         isChange = stored.GetDate() != value.GetDate() || stored.GetTime() != value.GetTime();
     }
-    Value newValue;
-    newValue.type = vtTimestamp;
-    newValue.dayNumber = value.GetDate();
-    newValue.timeCount = value.GetTime();
-    Store(std::move(newValue), isChange);
+    Value& stored = Replace(vtTimestamp, isChange);
+    stored.dayNumber = value.GetDate();
+    stored.timeCount = value.GetTime();
 }
 
 // Equal bytes are not a change, but the given buffer still replaces the stored one.
 void Variant::SetBlob(unsigned char* data, uint32_t length) {
-    Value newValue;
-    newValue.type = vtBlob;
-    newValue.buffer.reset(data);
-    newValue.length = length;
+    std::unique_ptr<unsigned char[]> given(data);
     const bool isChange = !(current.type == vtBlob && current.length == length &&
                             SameBytes(current.buffer.get(), data, length));
-    Store(std::move(newValue), isChange);
+    Value& stored = Replace(vtBlob, isChange);
+    stored.buffer = std::move(given);
+    stored.length = length;
 }
 
 void Variant::SetBool(bool value) {
@@ -326,7 +323,7 @@ void Variant::SetBool(bool value) {
 }
 
 void Variant::SetNull() {
-    Store(Value(), true);
+    Replace(vtNull, true);
 }
 
 void Variant::SetWxString(const wxString& text) {
@@ -400,7 +397,7 @@ Variant& Variant::operator=(const wxDateTime& value) {
 // The members of a type other than the current one mean nothing, so a NULL
 // needs no new Value.
 void Variant::Clear() {
-    if (current.type != vtNull) current = Value();
+    current.Empty();
     modified = false;
 }
 

@@ -143,8 +143,9 @@ bool DbInterfaceFirebird::IsFloatingPoint(int index) const {
 
 // One character per column: the key of the prepared INSERTs.
 void DbInterfaceFirebird::ComputeShape(const Variant* row, std::string& shape) {
-    shape.resize(static_cast<std::size_t>(ColumnCount()));
-    for (int index = 0; index < ColumnCount(); ++index)
+    const int count = ColumnCount();
+    shape.resize(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index)
         shape[static_cast<std::size_t>(index)] = static_cast<char>(MarkerFor(index, row[index]));
 }
 
@@ -170,7 +171,8 @@ PreparedInserts::Insert DbInterfaceFirebird::ComposeInsert(const std::string& sh
 }
 
 bool DbInterfaceFirebird::AllNull(const Variant* row) {
-    for (int index = 0; index < ColumnCount(); ++index)
+    const int count = ColumnCount();
+    for (int index = 0; index < count; ++index)
         if (!row[index].IsNull()) return false;
     return true;
 }
@@ -248,7 +250,8 @@ void DbInterfaceFirebird::InsertRow(Variant* row) {
         for (const int column : insert->columns) insert->bound.push_back(&row[column]);
         NotifyStatementExecuted(ExecutedBy::WriteBack, insert->sql, insert->bound);
     }
-    for (int index = 0; index < ColumnCount(); ++index) row[index].ClearModified();
+    const int count = ColumnCount();
+    for (int index = 0; index < count; ++index) row[index].ClearModified();
 }
 
 // A value bound as the INSERT binds it: an integer as an integer; a real
@@ -295,7 +298,7 @@ void DbInterfaceFirebird::BindMarker(IBPP::IStatement& statement, int marker, In
             statement.Set(marker, value.GetAsLargeInt());
             return;
         case vtTimestamp:
-            statement.Set(marker, ToClientTimestamp(value.GetAsTimestamp()));
+            statement.Set(marker, ToEngineTimestamp(value.GetAsTimestamp()));
             return;
     }
 }

@@ -4,6 +4,7 @@
 // (column description and Get).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,7 @@ public:
     void Set(int param, float value) override;
     void Set(int param, double value) override;
     void Set(int param, const Timestamp& value) override;
+    void Set(int param, const EngineTimestamp& value) override;
     void Set(int param, const Blob& value) override;
 
     int Columns() const override;
@@ -62,6 +64,7 @@ public:
     bool Get(int column, float& value) const override;
     bool Get(int column, double& value) const override;
     bool Get(int column, Timestamp& value) const override;
+    bool Get(int column, EngineTimestamp& value) const override;
     bool Get(int column, Blob& value) const override;
 
 private:
@@ -97,6 +100,11 @@ private:
     }
     [[noreturn]] static void RefuseUnprepared(const char* origin);
     void RequireAllParametersSet() const;
+    void MarkParameterSet(int param) {
+        if (parameterSet[param - 1]) return;
+        parameterSet[param - 1] = true;
+        --parametersUnset;
+    }
     // Frees the engine statement and its cursor; the status tells whether the
     // engine agreed.
     void Release(StatusVector& status) noexcept;
@@ -133,6 +141,7 @@ private:
     SqlDescriptorArea columns;
     SqlDescriptorArea parameters;
     std::vector<bool> parameterSet;
+    std::size_t parametersUnset = 0;  // of parameterSet, since the Prepare
     std::vector<DescribedType> describedParameters;
     std::vector<std::string> columnNames;
     std::vector<std::string> columnAliases;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -35,6 +36,8 @@ public:
     // regole is asked only to describe a row Varesko refused.
     CopiaRiga(const DescrizioneTabella& tabella, QVDB::RecordsetBase& lettore,
               QVDB::RecordsetBase& scrittore, RifiutiRighe& rifiuti, RegoleVaresko& regole);
+    CopiaRiga(const CopiaRiga&) = delete;
+    CopiaRiga& operator=(const CopiaRiga&) = delete;
 
     // Sets the fields in the order of the table's description. A value
     // refused does not stop the others, so that one run tells every refused
@@ -50,8 +53,9 @@ public:
     void Avanza();
 
 private:
-    const QVDB::Variant& ValoreOrigine(const DescrizioneCampo& campo);
-    QVDB::Variant& ValoreDestinazione(const DescrizioneCampo& campo);
+    // The field of the table's description at that index.
+    const QVDB::Variant& ValoreOrigine(std::size_t indice);
+    QVDB::Variant& ValoreDestinazione(std::size_t indice);
     RichiestaCapacitaTesto CapacitaDestinazione(const DescrizioneCampo& campo) const;
     bool SoloDaContare();
     void RifiutaValore(const DescrizioneCampo& campo, const QVDB::Variant& valore,
@@ -70,6 +74,13 @@ private:
     RifiutiRighe& m_rifiuti;
     RegoleVaresko& m_regole;
     int64_t m_posizione = 1;  // of the source's current row, in the order read
+    // Of each field's column in the source's and the destination's rows,
+    // found at its first read.
+    std::vector<int> m_posizioniOrigine;
+    std::vector<int> m_posizioniDestinazione;
+    // Each field's CapacitaDestinazione, made once: the requests refer to
+    // this object, which is therefore not copied.
+    std::vector<RichiestaCapacitaTesto> m_capacita;
 };
 
 }  // namespace QVImport

@@ -21,7 +21,10 @@ public:
                       const std::string& tableName, const std::string& primaryKeyName) = 0;
     virtual void Close() = 0;
     virtual bool MoveNext() = 0;  // true when the end of data has been reached
-    virtual Variant& Field(const std::string& name) = 0;
+    // The value of the current row's column at 0-based index, or of that
+    // name, in a buffer that the next read overwrites.
+    virtual Variant& FieldAt(int index) = 0;
+    Variant& Field(const std::string& name) { return FieldAt(ColumnIndex(name)); }
     virtual int ColumnIndex(const std::string& name) = 0;  // 0-based
     // What a text column of the result holds; none for a column of another
     // type.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +32,7 @@ public:
               const std::string& tableName, const std::string& primaryKeyName) override;
     void Close() override;
     bool MoveNext() override;
-    Variant& Field(const std::string& name) override;
+    Variant& FieldAt(int index) override;
     int ColumnIndex(const std::string& name) override;
     std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) override;
     bool IsEOF() override;
@@ -58,6 +59,7 @@ private:
     void RunQuery(const std::string& sql, const ParametersPtr& parameters);
     void FindKeyColumn(const std::string& tableName, const std::string& primaryKeyName);
     const IBPP::Statement& CurrentStatement() const;
+    IBPP::SDT ColumnTypeOf(const IBPP::IStatement& current, int column);
     void ReadColumn(Variant& target, int column);
     void ReadBlob(Variant& target, int column);
     // A write-back statement and the values of its "?" markers, in order.
@@ -114,6 +116,9 @@ private:
     bool atEOF = true;
     bool atBOF = true;
     Variant valueBuffer;
+    // Of the open result's columns, each known from its first read; Close
+    // forgets them.
+    std::vector<std::optional<IBPP::SDT>> columnTypes;
     std::string tableName;
     std::string primaryKeyName;
     int primaryKeyColumn = 0;  // 1-based

@@ -36,6 +36,7 @@ public:
     void ReleaseRowBuffer() override;
     // The inherited form, guarded: here there may be no current row.
     Variant& Field(const std::string& name) override;
+    Variant& FieldAt(int index) override;
 
 private:
     using Row = std::unique_ptr<Variant[]>;

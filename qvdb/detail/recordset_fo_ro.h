@@ -38,6 +38,8 @@ public:
     void CancelUpdate() override;
     void Delete() override;
     Variant& Field(const std::string& name) override;
+    int ColumnIndex(const std::string& name) override;
+    Variant& FieldAt(int index) override;
     std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) override;
     void CheckColumnValue(const std::string& name, const Variant& value) override;
     void ReleaseRowBuffer() override;
@@ -50,7 +52,9 @@ protected:
     bool opened = false;
 
 private:
-    bool everOpened = false;  // Field needs a result that was opened once
+    void CheckEverOpened() const;  // Field needs a result that was opened once
+
+    bool everOpened = false;
 };
 
 }  // namespace QVDB

@@ -28,6 +28,7 @@ public:
     void CancelUpdate() override;
     void Delete() override;
     Variant& Field(const std::string& name) override;
+    Variant& FieldAt(int index) override;
     void ReleaseRowBuffer() override;
 
 protected:

@@ -2,6 +2,7 @@
 // cases can hold them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,15 @@ inline ColumnCheck ReadsTimestamp(const IBPP::Timestamp& expected) {
         IBPP::Timestamp value;
         EXPECT_FALSE(st.Get(column, value));
         EXPECT_EQ(PartsOf(value), PartsOf(expected));
+    };
+}
+
+// The engine's own count of days and ten-thousandths of a second.
+inline ColumnCheck ReadsEngineTimestamp(int32_t day, uint32_t time) {
+    return [day, time](IBPP::IStatement& st, int column) {
+        IBPP::EngineTimestamp value;
+        EXPECT_FALSE(st.Get(column, value));
+        EXPECT_EQ(std::vector<int64_t>({value.day, value.time}), std::vector<int64_t>({day, time}));
     };
 }
 

@@ -74,6 +74,16 @@ TEST_F(ParameterTest, ValuesComeBackAsBound) {
         {"timestamp first", "TS", Binds(first), ReadsTimestamp(first)},
         {"timestamp last", "TS", Binds(last), ReadsTimestamp(last)},
         {"date", "DT", Binds(moment), ReadsTimestamp(IBPP::Timestamp(2024, 3, 5))},
+        // The engine counts days from 17 November 1858: 2024-03-05 is its day
+        // 60374, 0001-01-01 its day -678575, 9999-12-31 its day 2973483.
+        {"engine timestamp", "TS", Binds(IBPP::EngineTimestamp{60374, 256890012}),
+         ReadsTimestamp(moment)},
+        {"engine timestamp read", "TS", Binds(moment), ReadsEngineTimestamp(60374, 256890012)},
+        {"engine timestamp first", "TS", Binds(first), ReadsEngineTimestamp(-678575, 0)},
+        {"engine timestamp last", "TS", Binds(IBPP::EngineTimestamp{2973483, 863999999}),
+         ReadsTimestamp(last)},
+        {"engine date", "DT", Binds(IBPP::EngineTimestamp{60374, 256890012}),
+         ReadsEngineTimestamp(60374, 0)},
         {"numeric from integer", "PRICE", Binds(int32_t{42}), Reads(42.0)},
         {"numeric from double", "PRICE", Binds(19.99), Reads(std::string("19.99"))},
         {"numeric from text", "PRICE", Binds(std::string("12.34")), Reads(12.34)},

@@ -166,6 +166,35 @@ ArchiveVariant Refused(const std::string& name, Schemas schemas, const std::stri
     return variant;
 }
 
+// Olmero's columns in another order than Varesko's: each value lands in the
+// column of its name, whichever position it has in the rows of either side.
+ArchiveVariant ColumnsInAnotherOrder() {
+    ArchiveVariant variant;
+    variant.name = "ColumnsInAnotherOrder";
+    variant.schemas =
+        SchemaVariant({{OlmeroVettori,
+                        "  ISCRIZIONE_ALBO VARCHAR(30),\n  PARTITA_IVA VARCHAR(20),\n"
+                        "  DESCRIZIONE4 VARCHAR(60),\n  DESCRIZIONE3 VARCHAR(60),\n"
+                        "  DESCRIZIONE2 VARCHAR(60),\n  DESCRIZIONE1 VARCHAR(60)\n);"}},
+                      {});
+    variant.olmeroRows =
+        "INSERT INTO TAB_VETTORI (ID_VETTORE, DESCRIZIONE1, DESCRIZIONE2, DESCRIZIONE3,"
+        " DESCRIZIONE4, PARTITA_IVA, ISCRIZIONE_ALBO) VALUES"
+        " (1, 'Uno', 'Due', 'Tre', 'Quattro', '01234567890', 'Albo 5');\n"
+        "INSERT INTO TAB_VETTORI (ID_VETTORE, DESCRIZIONE2) VALUES (2, 'Solo la seconda');\n";
+    variant.expected = {
+        Vettore("ID_VETTORE = 1", "DESCRIZIONE1", "Uno"),
+        Vettore("ID_VETTORE = 1", "DESCRIZIONE2", "Due"),
+        Vettore("ID_VETTORE = 1", "DESCRIZIONE3", "Tre"),
+        Vettore("ID_VETTORE = 1", "DESCRIZIONE4", "Quattro"),
+        Vettore("ID_VETTORE = 1", "PARTITA_IVA", "01234567890"),
+        Vettore("ID_VETTORE = 1", "ISCRIZIONE_ALBO", "Albo 5"),
+        Vettore("ID_VETTORE = 2", "DESCRIZIONE1", ""),
+        Vettore("ID_VETTORE = 2", "DESCRIZIONE2", "Solo la seconda"),
+    };
+    return variant;
+}
+
 }  // namespace
 
 std::vector<ArchiveVariant> ArchiveVariants() {
@@ -173,6 +202,7 @@ std::vector<ArchiveVariant> ArchiveVariants() {
         DeclaredCharacterSets(),
         DefaultCharacterSets(),
         DateAndTimeColumns(),
+        ColumnsInAnotherOrder(),
         Refused("CharacterTheDestinationCannotHold",
                 SchemaVariant({}, {{"  DESCRIZIONE4 VARCHAR(60),\n  PARTITA_IVA VARCHAR(20),\n"
                                     "  ISCRIZIONE_ALBO VARCHAR(30),",

@@ -67,6 +67,32 @@ TEST_F(RecordsetTest, FieldByTextOrStringGivesTheSameValue) {
     EXPECT_EQ(&recordset->Field("K"), &recordset->Field(std::string("B")));
 }
 
+// The position of a column is its place in the query's result, whatever
+// the table's order; the field there is the one Field finds by the name, on
+// every row, and a position outside the result is refused.
+TEST_F(RecordsetTest, EveryKindReadsAFieldAtThePositionOfItsName) {
+    for (QVDB::RecordsetType kind : {QVDB::FO_RO, QVDB::RFO_RO, QVDB::FO_RW, QVDB::FB_RW}) {
+        SCOPED_TRACE(kind);
+        const auto recordset =
+            Opened(kind, "SELECT B, A, K FROM T WHERE K IN (2, 3) ORDER BY K", "T", "K");
+        EXPECT_EQ(recordset->ColumnIndex("K"), 2);
+        EXPECT_EQ(recordset->ColumnIndex("B"), 0);
+        for (int outside : {-1, 3}) EXPECT_ANY_THROW(recordset->FieldAt(outside)) << outside;
+        for (const char* expected : {"two", "three"}) {
+            EXPECT_EQ(recordset->FieldAt(0).GetAsString(), expected);
+            EXPECT_EQ(recordset->FieldAt(1).GetAsLong(), recordset->Field("A").GetAsLong());
+            EXPECT_EQ(recordset->FieldAt(2).GetAsLong() * 10, recordset->FieldAt(1).GetAsLong());
+            recordset->MoveNext();
+        }
+        recordset->Close();
+        // Opened again, the positions are of the new result's columns.
+        recordset->Open("SELECT K, B FROM T WHERE K = 2", "T", "K");
+        EXPECT_EQ(recordset->FieldAt(0).GetAsLong(), 2);
+        EXPECT_EQ(recordset->FieldAt(1).GetAsString(), "two");
+        recordset->Close();
+    }
+}
+
 TEST_F(RecordsetTest, ClosedRecordsetReopensOnAnotherQuery) {
     const auto recordset = Opened(QVDB::FO_RO, "SELECT B FROM T ORDER BY K");
     recordset->MoveNext();

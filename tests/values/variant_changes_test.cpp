@@ -218,6 +218,28 @@ TEST(VariantTrackingTest, ClearModifiedMakesTheCurrentValueTheBaseOfTheNextChang
     EXPECT_EQ(DescribeState(value), "long 3, modified, keeps old, old long 1");
 }
 
+// A NULL as the base of a change is the old value that the change saves,
+// whatever an earlier change had saved.
+TEST(VariantTrackingTest, ANullBaseIsTheOldValueOfTheNextChange) {
+    const Setter toNull[] = {
+        [](Variant& v) {
+            v.SetNull();
+            v.ClearModified();
+        },
+        [](Variant& v) { v.Clear(); },
+    };
+    for (const auto& makeNull : toNull) {
+        Variant value = Loaded([](Variant& v) { v = "first"; });
+        value = "second";
+        makeNull(value);
+        EXPECT_EQ(value.GetAsString(), "");  // a NULL reads as the empty text
+        value = "third";
+        EXPECT_EQ(DescribeState(value), "string 'third', modified, keeps old, old null");
+        value.RestoreOldValue();
+        EXPECT_EQ(DescribeState(value), "null, not modified, keeps old");
+    }
+}
+
 TEST(VariantTrackingTest, WithoutKeepOldValueNothingIsSavedOrRestored) {
     Variant value = Loaded([](Variant& v) { v = "loaded"; });
     value.SetKeepOldValue(false);

@@ -114,6 +114,15 @@ private:
     int hours = 0, minutes = 0, seconds = 0, tenThousandths = 0;
 };
 
+// A timestamp as the engine counts it: days since 17 November 1858 and
+// ten-thousandths of a second since midnight. Read and bound so, a value
+// needs no calendar on its way; the caller keeps it within the days and the
+// time of day the engine stores (years 1 to 9999).
+struct EngineTimestamp {
+    int32_t day = 0;
+    uint32_t time = 0;
+};
+
 // ---------------------------------------------------------------------------
 // Enumerations
 
@@ -223,6 +232,7 @@ public:
     virtual void Set(int param, float value) = 0;
     virtual void Set(int param, double value) = 0;
     virtual void Set(int param, const Timestamp& value) = 0;
+    virtual void Set(int param, const EngineTimestamp& value) = 0;  // as a TIMESTAMP
     virtual void Set(int param, const Blob& value) = 0;
 
     // Columns of the result, numbered from 1.
@@ -250,6 +260,8 @@ public:
     virtual bool Get(int column, float& value) const = 0;
     virtual bool Get(int column, double& value) const = 0;
     virtual bool Get(int column, Timestamp& value) const = 0;
+    // A TIMESTAMP column, or a DATE one at midnight.
+    virtual bool Get(int column, EngineTimestamp& value) const = 0;
     virtual bool Get(int column, Blob& value) const = 0;  // loads the blob id into value
 };
 

@@ -12,6 +12,9 @@ public:
     static constexpr int32_t MinDay = -693594;  // 1 January 0001
     static constexpr int32_t MaxDay = 2958464;  // 31 December 9999
     static constexpr int32_t NullDay = MinDay - 1;
+    // Day 0 here, 31 December 1899, in the engine's count of days, which
+    // begins on 17 November 1858.
+    static constexpr int32_t EngineDayOfDay0 = 15019;
 
     Date() = default;
     virtual ~Date() = default;

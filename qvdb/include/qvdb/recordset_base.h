@@ -39,6 +39,11 @@ public:
     virtual void Delete() = 0;
     virtual Variant& Field(const char* name) { return Field(std::string(name)); }
     virtual Variant& Field(const std::string& name) = 0;
+    // The 0-based position of the column that Field finds by that name, and
+    // the field at a position: a caller that reads many rows looks each
+    // column up once per Open. A column's position stays until the next Open.
+    virtual int ColumnIndex(const std::string& name) = 0;
+    virtual Variant& FieldAt(int index) = 0;
     // What the text column of that name holds; none for a column of another
     // type.
     virtual std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) = 0;

@@ -109,9 +109,16 @@ private:
         Value(Value&&) noexcept = default;
         Value& operator=(Value&&) noexcept = default;
         ~Value() = default;
+
+        // NULL, with the text and the buffer, which only their own types
+        // may hold, emptied.
+        void Empty();
     };
 
-    void Store(Value&& newValue, bool isChange);
+    // The current value, emptied and of the given type, for a setter to
+    // fill in; the value it held is kept as the old one where it must be.
+    Value& Replace(VariantType type, bool isChange);
+    void KeepAsOld();
 
     Value current;
     Value old;  // meaningful only while modified and keepOldValue
