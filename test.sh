@@ -12,8 +12,8 @@
 # ./test.sh --windows instead cross-builds the program and its tests for
 # Windows (build/msw/), runs the test programs under wine (the database
 # layer's on a Firebird for Windows, and the real program on a Varesko
-# installation with its embedded engine), then checks that ./run.sh
-# --windows in a fresh copy imports the sample. Its first run on a
+# installation with its embedded engine) and, beside them, checks that
+# ./run.sh --windows in a fresh copy imports the sample. Its first run on a
 # machine also builds the libraries for Windows and the Firebird for Windows
 # into a cache (about 13 and 14 minutes on 2 cores); later runs take them
 # from there.
@@ -34,11 +34,13 @@ configure_suite() {
 }
 
 # The README's first command on a fresh copy of the tree (the test program
-# makes the copy and drives the windows): case Linux or Windows.
+# makes the copy and drives the windows, on an X display of its own): case
+# Linux or Windows.
 first_start() {
   configure_suite
   cmake --build build/suite -j"$jobs" --target test_primo_avvio
-  NO_AT_BRIDGE=1 xvfb build/suite/tests/test_primo_avvio --gtest_filter="PrimoAvvio.$1*"
+  NO_AT_BRIDGE=1 tests/support/schermo_proprio.sh build/suite/tests/test_primo_avvio \
+    --gtest_filter="PrimoAvvio.$1*"
 }
 
 if [ "${1:-}" = "--windows" ]; then
@@ -46,19 +48,29 @@ if [ "${1:-}" = "--windows" ]; then
   # reads the archives with this machine's engine), run by the Windows
   # build's CTest.
   configure_suite
-  cmake --build build/suite -j"$jobs" --target test_e2e_windows
+  cmake --build build/suite -j"$jobs" --target test_e2e_windows test_primo_avvio
   ./tools/configure_windows.sh -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
     -DQV_E2E_WINDOWS="$PWD/build/suite/tests/test_e2e_windows"
   cmake --build build/msw -j"$jobs"
   # Made before the tests, which would otherwise race to make it; with a
   # display, as wine's first process of an installation needs.
   xvfb ./tools/wine.sh "$PWD/build/msw/wine"
-  xvfb ctest --test-dir build/msw --output-on-failure -j"$jobs"
   # The first start reads the Windows program's message with a helper of
   # this build.
   export QV_WINDOWS_AIUTANTI="$PWD/build/msw/tests/aiutanti"
-  first_start Windows
-  exit
+  # Under wine the tests and the first start mostly wait (on wine and the
+  # engine: a third of two cores busy), so they run side by side; the first
+  # start's output is shown after the tests'.
+  log=build/msw/primo_avvio.log
+  first_start Windows >"$log" 2>&1 &
+  first_start_pid=$!
+  tests_status=0
+  xvfb ctest --test-dir build/msw --output-on-failure -j"$test_jobs" || tests_status=$?
+  first_start_status=0
+  wait "$first_start_pid" || first_start_status=$?
+  echo "First start (Windows):"
+  cat "$log"
+  exit $((tests_status || first_start_status))
 fi
 
 configure_suite
