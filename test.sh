@@ -81,7 +81,8 @@ xvfb ctest --test-dir build/suite --output-on-failure -j"$test_jobs"
 
 cmake -S . -B build/asan -DQV_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DQV_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/asan -j"$jobs"
+# Only what its tests run: the other programs add nothing to them.
+cmake --build build/asan -j"$jobs" --target qv_tests
 xvfb ctest --test-dir build/asan --output-on-failure -j"$test_jobs"
 
 first_start Linux

@@ -18,6 +18,11 @@
 #            does not run alone at the end. They are started first: on a
 #            fresh tree CTest has no timings of its own and goes by COST.
 #            Not in the Windows build, where they would take turns.
+
+# Every test program that CTest runs (with what they start), without the
+# other programs: what a build only for the tests needs.
+add_custom_target(qv_tests)
+
 function(qv_add_test name)
   cmake_parse_arguments(T "ENGINE;DISPLAY;MANUAL" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -35,6 +40,7 @@ function(qv_add_test name)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
+  add_dependencies(qv_tests ${name})
   if(T_DISPLAY AND NOT WIN32)
     set(command ${CMAKE_SOURCE_DIR}/tests/support/schermo_proprio.sh $<TARGET_FILE:${name}>)
   else()
