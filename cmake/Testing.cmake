@@ -15,8 +15,9 @@
 #   SHARDS n: a long test program run by CTest as n tests side by side
 #            (name_1of<n>, ...), each running every n-th of its tests
 #            (GoogleTest's sharding), so that on a machine of few cores it
-#            does not run alone at the end. They are started first: on a
-#            fresh tree CTest has no timings of its own and goes by COST.
+#            does not run alone at the end. They are started first, those
+#            of more shards before: on a fresh tree CTest has no timings of
+#            its own and goes by COST, here the number of shards.
 #            Not in the Windows build, where they would take turns.
 
 # Every test program that CTest runs (with what they start), without the
@@ -64,8 +65,8 @@ function(qv_add_test name)
   foreach(shard RANGE ${last})
     math(EXPR number "${shard} + 1")
     qv_add_test_run(${name}_${number}of${T_SHARDS} "${command}"
-                    "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}" 1
-                    ${T_DISPLAY})
+                    "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}"
+                    ${T_SHARDS} ${T_DISPLAY})
   endforeach()
 endfunction()
 
