@@ -120,12 +120,19 @@ void DbInterfaceFirebird::LoadInsertColumns(const ConnectionState& state,
     }
 }
 
-// A text parameter of a column in a character set passes through UTF8 and
-// its limit: a text that is not UTF-8, or longer than that, goes as a blob.
-// A column of NONE or OCTETS takes a text parameter as long as it is.
+// A NULL is left out where the column's default must apply, and where the
+// new row never set the column: the column then stores the NULL that binding
+// it would store, and the engine is spared a parameter. A column that the
+// writer sets in every row, NULL or not, keeps its marker, so the rows of a
+// table share their statement. A text parameter of a column in a character
+// set passes through UTF8 and its limit: a text that is not UTF-8, or longer
+// than that, goes as a blob. A column of NONE or OCTETS takes a text
+// parameter as long as it is.
 InsertMarker DbInterfaceFirebird::MarkerFor(int index, const Variant& value) const {
     const InsertColumn& column = insertColumns[static_cast<std::size_t>(index)];
-    if (value.IsNull()) return column.leftOutWhenNull ? InsertMarker::LeftOut : InsertMarker::Value;
+    if (value.IsNull())
+        return column.leftOutWhenNull || !value.IsModified() ? InsertMarker::LeftOut
+                                                             : InsertMarker::Value;
     if (value.GetType() != vtString || column.text == InsertColumn::Text::None)
         return InsertMarker::Value;
     const std::string& text = value.Text();

@@ -1,7 +1,7 @@
 // Which columns of a table take a NULL exactly as they take nothing: no
 // default of their own or of their domain, not computed, no identity. A NULL
-// is bound to such a column; any other column is left out of an INSERT that
-// has no value for it, so that the engine fills it in.
+// set in such a column is bound; any other column is left out of an INSERT
+// that has no value for it, so that the engine fills it in.
 #pragma once
 
 #include <string>

@@ -15,7 +15,7 @@ namespace QVDB {
 // How a column takes part in a row's INSERT: the key of a prepared INSERT
 // holds one of these per column.
 enum class InsertMarker : char {
-    LeftOut = '-',    // a NULL in a column with a default: the default applies
+    LeftOut = '-',    // a NULL where a default applies, or in a column never set
     Value = '?',      // the value, or NULL, bound as it is
     TextBlob = 't',   // a text of UTF-8 too long for a text parameter, as a blob
     BytesBlob = 'b',  // a text that is not UTF-8, as a blob of its bytes

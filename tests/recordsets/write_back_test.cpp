@@ -71,7 +71,8 @@ protected:
 };
 
 // An INSERT has a marker for every column but a NULL one with a default
-// (C has one); an UPDATE carries its values as literals.
+// (C has one) and one the new row never set; an UPDATE carries its values as
+// literals.
 TEST_F(WriteBackTest, InsertsHaveMarkersAndUpdatesLiterals) {
     const char* const RowOfT = "SELECT K, A, B, C FROM T WHERE K = 5";
     const char* const RowOfBlobs = "SELECT K, DATA1, DATA2, NOTE FROM BLOBS WHERE K = 1";
@@ -90,7 +91,15 @@ TEST_F(WriteBackTest, InsertsHaveMarkersAndUpdatesLiterals) {
              row[1].SetLong(1);
              row[2].SetString("x", false);
          },
-         "INSERT INTO T (K, A, B) VALUES (?, ?, ?)"},
+         "INSERT INTO T (A, B) VALUES (?, ?)"},
+        {"new row with NULLs set", RowOfT, "T", true,
+         [](Variant* row) {
+             MakeNew(row, 4);
+             row[0].SetLong(9);
+             row[1].SetNull();
+             row[3].SetNull();
+         },
+         "INSERT INTO T (K, A) VALUES (?, ?)"},
         {"new row of NULLs", RowOfT, "T", true, [](Variant* row) { MakeNew(row, 4); }, ""},
         {"row as read: every value that is not NULL", RowOfT, "T", true, [](Variant*) {},
          "INSERT INTO T (K, A, B, C) VALUES (?, ?, ?, ?)"},
@@ -100,7 +109,7 @@ TEST_F(WriteBackTest, InsertsHaveMarkersAndUpdatesLiterals) {
              row[1].SetBlob(CopyOf("first"), 5);
              row[2].SetBlob(CopyOf("second"), 6);
          },
-         "INSERT INTO BLOBS (K, DATA1, DATA2, NOTE) VALUES (?, ?, ?, ?)"},
+         "INSERT INTO BLOBS (K, DATA1, DATA2) VALUES (?, ?, ?)"},
         {"one column set to NULL", RowOfT, "T", false, [](Variant* row) { row[3].SetNull(); },
          "UPDATE T SET C = NULL WHERE K = 5"},
         {"key changed", RowOfT, "T", false, [](Variant* row) { row[0].SetLong(6); },
@@ -479,9 +488,10 @@ int PreparedInsertsOfT(const std::shared_ptr<QVDB::DatabaseFirebird>& monitor) {
         "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$SQL_TEXT LIKE 'INSERT INTO T %'");
 }
 
-// Rows of one shape share one prepared INSERT, a NULL bound where the column
-// has no default and left out where it has one (C's 'dflt' applies); the
-// statements go with the recordset.
+// Rows of one shape share one prepared INSERT, a NULL set bound where the
+// column has no default (B) and left out where it has one (C's 'dflt'
+// applies), as is a column the rows never set (A); the statements go with the
+// recordset.
 TEST_F(WriteBackTest, OnePreparedInsertServesTheRowsOfAShapeUntilClose) {
     connection->BeginTransaction();
     const auto writer = Opened(QVDB::FO_RW, "SELECT K, A, B, C FROM T", "T", "K");
@@ -495,7 +505,10 @@ TEST_F(WriteBackTest, OnePreparedInsertServesTheRowsOfAShapeUntilClose) {
     for (int key = 10; key < 16; ++key) {
         writer->AddNew();
         writer->Field("K").SetLong(key);
-        if (key % 2 == 0) writer->Field("B").SetString("b" + std::to_string(key), false);
+        if (key % 2 == 0)
+            writer->Field("B").SetString("b" + std::to_string(key), false);
+        else
+            writer->Field("B").SetNull();
         if (key < 13) writer->Field("C").SetString("c", false);
         writer->Update();
         if (key == 10) prepared = firstStatement();
