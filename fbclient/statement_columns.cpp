@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "fbclient/detail/blob.h"
@@ -27,6 +28,19 @@ namespace {
 
 short BaseType(const XSQLVAR& var) {
     return static_cast<short>(var.sqltype & ~1);
+}
+
+// The day and time that a TIMESTAMP column holds, or a DATE one at midnight;
+// nothing for a column of another type.
+std::optional<ISC_TIMESTAMP> StoredDayAndTime(const XSQLVAR& var) {
+    ISC_TIMESTAMP stored{};
+    if (BaseType(var) == SQL_TIMESTAMP)
+        std::memcpy(&stored, var.sqldata, sizeof stored);
+    else if (BaseType(var) == SQL_TYPE_DATE)
+        std::memcpy(&stored.timestamp_date, var.sqldata, sizeof stored.timestamp_date);
+    else
+        return std::nullopt;
+    return stored;
 }
 
 bool IsIntegerType(short type) {
@@ -343,18 +357,12 @@ bool StatementImpl::Get(int column, Timestamp& value) const {
     const char* origin = "Statement::Get";
     const XSQLVAR& var = RowValue(column, origin);
     if (*var.sqlind == -1) return true;
-    if (BaseType(var) == SQL_TIMESTAMP) {
-        ISC_TIMESTAMP stored;
-        std::memcpy(&stored, var.sqldata, sizeof stored);
-        value = FromEngineTimestamp(stored);
-    } else if (BaseType(var) == SQL_TYPE_DATE) {
-        ISC_DATE stored;
-        std::memcpy(&stored, var.sqldata, sizeof stored);
-        value = FromEngineDate(stored);
-    } else if (BaseType(var) == SQL_TYPE_TIME) {
+    if (BaseType(var) == SQL_TYPE_TIME) {
         ISC_TIME stored;
         std::memcpy(&stored, var.sqldata, sizeof stored);
         value = AtEngineTime(value, stored);
+    } else if (const std::optional<ISC_TIMESTAMP> stored = StoredDayAndTime(var)) {
+        value = FromEngineTimestamp(*stored);
     } else {
         ThrowTypeMismatch(column, origin, "a timestamp");
     }
@@ -365,17 +373,9 @@ bool StatementImpl::Get(int column, EngineTimestamp& value) const {
     const char* origin = "Statement::Get";
     const XSQLVAR& var = RowValue(column, origin);
     if (*var.sqlind == -1) return true;
-    if (BaseType(var) == SQL_TIMESTAMP) {
-        ISC_TIMESTAMP stored;
-        std::memcpy(&stored, var.sqldata, sizeof stored);
-        value = {stored.timestamp_date, stored.timestamp_time};
-    } else if (BaseType(var) == SQL_TYPE_DATE) {
-        ISC_DATE stored;
-        std::memcpy(&stored, var.sqldata, sizeof stored);
-        value = {stored, 0};
-    } else {
-        ThrowTypeMismatch(column, origin, "a timestamp");
-    }
+    const std::optional<ISC_TIMESTAMP> stored = StoredDayAndTime(var);
+    if (!stored) ThrowTypeMismatch(column, origin, "a timestamp");
+    value = {stored->timestamp_date, stored->timestamp_time};
     return false;
 }
 

@@ -91,9 +91,4 @@ Timestamp AtEngineTime(const Timestamp& day, ISC_TIME value) {
     return AtTimeOfDay({day.Year(), day.Month(), day.Day()}, value);
 }
 
-Timestamp FromEngineDate(ISC_DATE value) {
-    const CalendarDate date = CalendarDateOfEngineDay(value);
-    return Timestamp(date.year, date.month, date.day);
-}
-
 }  // namespace IBPP

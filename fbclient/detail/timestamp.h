@@ -12,7 +12,6 @@ namespace IBPP {
 
 ISC_TIMESTAMP ToEngineTimestamp(const Timestamp& value);
 Timestamp FromEngineTimestamp(const ISC_TIMESTAMP& value);
-Timestamp FromEngineDate(ISC_DATE value);  // at midnight
 // The date of day at the time of day of value.
 Timestamp AtEngineTime(const Timestamp& day, ISC_TIME value);
 
