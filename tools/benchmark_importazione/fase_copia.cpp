@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tools/benchmark_importazione/archivio_diretto.h"
+#include "tools/benchmark_importazione/tabelle_copiate.h"
 #include "tools/benchmark_importazione/tempi_per_gruppo.h"
 #include "tools/genera_archivi_campione/schema_text.h"
 
@@ -16,68 +17,22 @@ namespace {
 
 const char* const PrefissoOlmero = "OLMERO_";
 
-bool InserisceRiga(const Istruzione& istruzione) {
-    return istruzione.origine == QVDB::ExecutedBy::WriteBack &&
-           istruzione.sql.compare(0, 12, "INSERT INTO ") == 0;
+std::map<std::string, TabellaCopiata> TabelleCopiateDa(ArchivioDiretto& olmero,
+                                                       const std::vector<Istruzione>& istruzioni) {
+    return TabelleCopiate(istruzioni, [&](const std::string& tabella) {
+        return olmero.Prepara("SELECT * FROM " + tabella)->NomiColonne();
+    });
 }
 
-// "INSERT INTO T (A, B) VALUES (...)": A and B.
-std::vector<std::string> ColonneScritte(const std::string& sql) {
-    const std::size_t inizio = sql.find('(') + 1;
-    const std::size_t fine = sql.find(')', inizio);
-    std::vector<std::string> colonne;
-    for (std::size_t da = inizio; da < fine;) {
-        const std::size_t virgola = std::min(sql.find(", ", da), fine);
-        colonne.push_back(sql.substr(da, virgola - da));
-        da = virgola + 2;
-    }
-    return colonne;
-}
-
-std::string Elenco(const std::vector<std::string>& nomi, const std::string& ciascuno = "") {
-    std::string testo;
-    for (const std::string& nome : nomi) testo += (testo.empty() ? "" : ", ") + ciascuno + nome;
-    return testo;
-}
-
-struct TabellaCopiata {
-    std::vector<std::string> colonne;  // in the order the import first wrote them
-    long righe = 0;
-};
-
-// For each table the import filled, the columns it wrote (in any row) that
-// the Olmero table also has, and its rows.
-std::map<std::string, TabellaCopiata> TabelleCopiate(const std::vector<Istruzione>& istruzioni,
-                                                     ArchivioDiretto& olmero) {
-    std::map<std::string, TabellaCopiata> tabelle;
-    for (const Istruzione& istruzione : istruzioni) {
-        if (!InserisceRiga(istruzione)) continue;
-        TabellaCopiata& tabella = tabelle[TabellaScritta(istruzione.sql)];
-        ++tabella.righe;
-        for (const std::string& colonna : ColonneScritte(istruzione.sql))
-            if (std::find(tabella.colonne.begin(), tabella.colonne.end(), colonna) ==
-                tabella.colonne.end())
-                tabella.colonne.push_back(colonna);
-    }
-    for (auto& [nome, tabella] : tabelle) {
-        const std::vector<std::string> inOlmero =
-            olmero.Prepara("SELECT * FROM " + nome)->NomiColonne();
-        tabella.colonne.erase(std::remove_if(tabella.colonne.begin(), tabella.colonne.end(),
-                                             [&](const std::string& colonna) {
-                                                 return std::find(inOlmero.begin(), inOlmero.end(),
-                                                                  colonna) == inOlmero.end();
-                                             }),
-                              tabella.colonne.end());
-    }
-    return tabelle;
-}
-
-// Every row of the source table into the destination table, through one
-// prepared INSERT whose values are the row just fetched; told row by row.
+// Every row of the source table, read as the expressions say, into the
+// columns of the destination table, through one prepared INSERT whose values
+// are the row just fetched; told row by row.
 long CopiaTabella(ArchivioDiretto& sorgente, const std::string& tabellaSorgente,
-                  ArchivioDiretto& destinazione, const std::string& tabellaDestinazione,
-                  const std::vector<std::string>& colonne, const std::function<void()>& riga) {
-    const auto lettura = sorgente.Prepara("SELECT " + Elenco(colonne) + " FROM " + tabellaSorgente);
+                  const std::vector<std::string>& espressioni, ArchivioDiretto& destinazione,
+                  const std::string& tabellaDestinazione, const std::vector<std::string>& colonne,
+                  const std::function<void()>& riga) {
+    const auto lettura =
+        sorgente.Prepara("SELECT " + Elenco(espressioni) + " FROM " + tabellaSorgente);
     std::vector<std::string> marcatori(colonne.size(), "?");
     const auto scrittura =
         destinazione.Prepara("INSERT INTO " + tabellaDestinazione + " (" + Elenco(colonne) +
@@ -137,7 +92,8 @@ void CopiaOlmeroNellaDestinazione(ArchivioDiretto& olmero, ArchivioDiretto& dest
     }
     destinazione.Conferma();
     for (const auto& [nome, tabella] : tabelle)
-        CopiaTabella(olmero, nome, destinazione, PrefissoOlmero + nome, tabella.colonne, {});
+        CopiaTabella(olmero, nome, tabella.colonneOlmero, destinazione, PrefissoOlmero + nome,
+                     tabella.colonneOlmero, {});
     destinazione.Conferma();
 }
 
@@ -146,15 +102,19 @@ void CopiaOlmeroNellaDestinazione(ArchivioDiretto& olmero, ArchivioDiretto& dest
 RisultatoFase MisuraCopiaPreparata(const std::vector<Istruzione>& istruzioni,
                                    const std::string& olmero, const std::string& varesko,
                                    const QVImport::ImpostazioniImportazione& impostazioni) {
+    // Reading the captured statements is the benchmark's own work: before the clock.
+    const std::map<std::string, TabellaCopiata> tabelle = [&] {
+        ArchivioDiretto sorgente(olmero, impostazioni.DatabaseUser, impostazioni.DatabasePassword);
+        return TabelleCopiateDa(sorgente, istruzioni);
+    }();
     const double cpuPrima = SecondiCpu();
     const Orologio::time_point inizio = Orologio::now();
     ArchivioDiretto sorgente(olmero, impostazioni.DatabaseUser, impostazioni.DatabasePassword);
     ArchivioDiretto destinazione(varesko, impostazioni.DatabaseUser, impostazioni.DatabasePassword);
-    const std::map<std::string, TabellaCopiata> tabelle = TabelleCopiate(istruzioni, sorgente);
     const auto scrivi = [&](const std::string& nome, const TabellaCopiata& tabella,
                             TempiPerGruppo& tempi) {
         const std::string riga = "INSERT INTO " + nome + " ";
-        CopiaTabella(sorgente, nome, destinazione, nome, tabella.colonne,
+        CopiaTabella(sorgente, nome, tabella.espressioni, destinazione, nome, tabella.colonne,
                      [&] { tempi.Eseguita(QVDB::ExecutedBy::WriteBack, riga, Orologio::now()); });
     };
     return Misura(istruzioni, destinazione, tabelle, scrivi, cpuPrima, inizio);
@@ -167,7 +127,7 @@ RisultatoFase MisuraInsertSelect(const std::vector<Istruzione>& istruzioni,
     std::map<std::string, TabellaCopiata> tabelle;
     {
         ArchivioDiretto sorgente(olmero, impostazioni.DatabaseUser, impostazioni.DatabasePassword);
-        tabelle = TabelleCopiate(istruzioni, sorgente);
+        tabelle = TabelleCopiateDa(sorgente, istruzioni);
         CopiaOlmeroNellaDestinazione(sorgente, destinazione, tabelle);
     }
     const double cpuPrima = SecondiCpu();
@@ -175,7 +135,7 @@ RisultatoFase MisuraInsertSelect(const std::vector<Istruzione>& istruzioni,
     const auto scrivi = [&](const std::string& nome, const TabellaCopiata& tabella,
                             TempiPerGruppo& tempi) {
         destinazione.Esegui("INSERT INTO " + nome + " (" + Elenco(tabella.colonne) + ") SELECT " +
-                            Elenco(tabella.colonne) + " FROM " + PrefissoOlmero + nome);
+                            Elenco(tabella.espressioni) + " FROM " + PrefissoOlmero + nome);
         // One statement wrote the table's rows: its group counts them all.
         const std::string riga = "INSERT INTO " + nome + " ";
         const Orologio::time_point fine = Orologio::now();
