@@ -76,9 +76,13 @@ void StatementImpl::Set(int param, const std::string& value, int characterSet) {
     Bind(param, SQL_TEXT, static_cast<short>(characterSet), value.data(), value.size());
 }
 
+// A parameter of set NONE takes the bytes of a text of any set as they are,
+// as its column stores them: the text goes in its described form as well.
 bool StatementImpl::BindAsDescribedText(int param, const std::string& value, int characterSet) {
     const DescribedType& described = DescribedParameter(param, "Statement::Set");
-    if (!IsTextType(described.sqlType) || (described.subType & 0xFF) != characterSet ||
+    const int describedSet = described.subType & 0xFF;
+    if (!IsTextType(described.sqlType) ||
+        (describedSet != characterSet && describedSet != csNone) ||
         value.size() > static_cast<std::size_t>(described.length))
         return false;
     XSQLVAR& var = Parameter(param, "Statement::Set");

@@ -4,6 +4,7 @@
 
 #include "tests/fbclient/column_reader.h"
 #include "tests/fbclient/engine_fixture.h"
+#include "tests/support/test_database.h"
 
 namespace {
 
@@ -131,3 +132,40 @@ TEST_F(ParameterTest, RefusedConversionIsAnEngineError) {
 }
 
 }  // namespace
+
+// In an attachment of set UTF8 a text told to be UTF-8 reaches a column of set
+// NONE as its bytes, and one of a declared set as its characters, bound again
+// row after row ("à" is two bytes in UTF-8 and one in WIN1252).
+TEST_F(ParameterTest, AUtf8TextStoresItsBytesInNoneAndItsCharactersInADeclaredSet) {
+    Run("CREATE TABLE SETS (ID INTEGER, N VARCHAR(4), W VARCHAR(4) CHARACTER SET WIN1252)");
+    db->Disconnect();
+    db = IBPP::DatabaseFactory("", path, testsupport::TestUser, testsupport::TestPassword, "",
+                               "UTF8", "");
+    db->Connect();
+    const std::string texts[] = {"\xC3\xA0", "a\xC3\xA0", ""};
+    IBPP::Transaction tr = IBPP::TransactionFactory(db);
+    tr->Start();
+    IBPP::Statement st = IBPP::StatementFactory(db, tr);
+    st->Prepare("INSERT INTO SETS (ID, N, W) VALUES (?, ?, ?)");
+    for (int32_t row = 0; row < 3; ++row) {
+        st->Set(1, row);
+        st->Set(2, texts[row], IBPP::csUtf8);
+        st->Set(3, texts[row], IBPP::csUtf8);
+        st->Execute();
+    }
+    tr->Commit();
+    db->Disconnect();
+    db = NewDatabase();  // of set NONE: every column's bytes as stored
+    db->Connect();
+    tr = IBPP::TransactionFactory(db);
+    tr->Start();
+    st = IBPP::StatementFactory(db, tr);
+    st->Execute("SELECT N, W FROM SETS ORDER BY ID");
+    const std::string storedInWin1252[] = {"\xE0", "a\xE0", ""};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(st->Fetch());
+        Reads(texts[row])(*st, 1);
+        Reads(storedInWin1252[row])(*st, 2);
+    }
+}
