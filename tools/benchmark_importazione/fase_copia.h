@@ -5,9 +5,9 @@
 // The engine's own limit is INSERT ... SELECT per table inside one database:
 // the Olmero tables are first copied (untimed) under the prefix OLMERO_ into
 // the fresh destination, then each destination table is filled by one such
-// statement. Both write the columns that the import writes and that Olmero
-// has; the import's other statements (clean-up, generators, the settings
-// row) run as execute-immediate, in their place.
+// statement. Both store what the import stores, column by column as
+// tabelle_copiate.h reads them; the import's other statements (clean-up,
+// generators, the settings row) run as execute-immediate, in their place.
 #pragma once
 
 #include <string>
