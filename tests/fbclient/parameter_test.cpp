@@ -131,8 +131,6 @@ TEST_F(ParameterTest, RefusedConversionIsAnEngineError) {
     EXPECT_EQ(QueryInteger("SELECT COUNT(*) FROM ITEMS"), 0);
 }
 
-}  // namespace
-
 // In an attachment of set UTF8 a text told to be UTF-8 reaches a column of set
 // NONE as its bytes, and one of a declared set as its characters, bound again
 // row after row ("à" is two bytes in UTF-8 and one in WIN1252).
@@ -169,3 +167,5 @@ TEST_F(ParameterTest, AUtf8TextStoresItsBytesInNoneAndItsCharactersInADeclaredSe
         Reads(storedInWin1252[row])(*st, 2);
     }
 }
+
+}  // namespace
