@@ -44,6 +44,8 @@ TEST(TabelleCopiate, EachColumnIsReadSoThatTheCopyStoresWhatTheImportStored) {
                                         "COALESCE(NOTE, _NONE '')", "'F'", "CAP"}));
     EXPECT_EQ(cliFor.colonneOlmero, (std::vector<std::string>{"ID", "NOME", "NOTE", "CAP"}));
     EXPECT_EQ(benchmark::Elenco(cliFor.colonne), "ID, NOME, NOTE, RITENUTA, CAP");
+    EXPECT_EQ(benchmark::ElementiElenco("A, 'x, ''y'', z', "),
+              (std::vector<std::string>{"A", "'x, ''y'', z'", ""}));
 }
 
 }  // namespace

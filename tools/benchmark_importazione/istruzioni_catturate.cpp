@@ -1,11 +1,11 @@
 #include "tools/benchmark_importazione/istruzioni_catturate.h"
 
-#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include "qvdb/database_firebird.h"
+#include "tools/benchmark_importazione/tabelle_copiate.h"
 
 namespace benchmark {
 
@@ -13,17 +13,6 @@ namespace {
 
 char Sigla(QVDB::ExecutedBy origine) {
     return origine == QVDB::ExecutedBy::WriteBack ? 'R' : 'C';
-}
-
-// The parts of a text between the separators ", ".
-std::vector<std::string> Parti(const std::string& testo) {
-    std::vector<std::string> parti;
-    for (std::size_t da = 0; da <= testo.size();) {
-        const std::size_t fine = std::min(testo.find(", ", da), testo.size());
-        parti.push_back(testo.substr(da, fine - da));
-        da = fine + 2;
-    }
-    return parti;
 }
 
 // The literal of a value that a marker takes. A value that no literal carries
@@ -42,7 +31,7 @@ std::string InsertLetterale(const std::string& sql, const QVDB::BoundValues& val
     const std::size_t apertura = sql.find(" (");
     const std::size_t valoriDa = sql.find(") VALUES (");
     const std::vector<std::string> colonne =
-        Parti(sql.substr(apertura + 2, valoriDa - apertura - 2));
+        ElementiElenco(sql.substr(apertura + 2, valoriDa - apertura - 2));
     if (colonne.size() != valori.size())
         throw std::runtime_error("marcatori diversi dalle colonne: " + sql.substr(0, 60));
     std::string nomi, letterali;

@@ -34,32 +34,16 @@ struct ColonnaScritta {
     }
 };
 
-// The parts of a list separated by ", " outside the apostrophes of text
-// literals (an apostrophe inside one is written twice, which leaves the
-// count even).
-std::vector<std::string> Parti(const std::string& elenco) {
-    std::vector<std::string> parti(1);
-    bool dentroTesto = false;
-    for (std::size_t i = 0; i < elenco.size(); ++i) {
-        if (elenco[i] == '\'') dentroTesto = !dentroTesto;
-        if (!dentroTesto && elenco.compare(i, 2, ", ") == 0) {
-            parti.emplace_back();
-            ++i;
-            continue;
-        }
-        parti.back() += elenco[i];
-    }
-    return parti;
-}
-
 // "INSERT INTO T (A, B) VALUES (x, y)", as captured with literals: A and B
 // with x and y.
 std::vector<std::pair<std::string, std::string>> ColonneEValori(const std::string& sql) {
     const std::size_t colonneDa = sql.find(" (") + 2;
     const std::size_t valoriDa = sql.find(") VALUES (", colonneDa);
-    const std::vector<std::string> colonne = Parti(sql.substr(colonneDa, valoriDa - colonneDa));
+    const std::vector<std::string> colonne =
+        ElementiElenco(sql.substr(colonneDa, valoriDa - colonneDa));
     const std::size_t inizio = valoriDa + 10;
-    const std::vector<std::string> valori = Parti(sql.substr(inizio, sql.size() - 1 - inizio));
+    const std::vector<std::string> valori =
+        ElementiElenco(sql.substr(inizio, sql.size() - 1 - inizio));
     std::vector<std::pair<std::string, std::string>> coppie;
     for (std::size_t i = 0; i < colonne.size() && i < valori.size(); ++i)
         coppie.emplace_back(colonne[i], valori[i]);
@@ -127,6 +111,21 @@ std::string Elenco(const std::vector<std::string>& nomi) {
     std::string testo;
     for (const std::string& nome : nomi) testo += (testo.empty() ? "" : ", ") + nome;
     return testo;
+}
+
+std::vector<std::string> ElementiElenco(const std::string& elenco) {
+    std::vector<std::string> parti(1);
+    bool dentroTesto = false;
+    for (std::size_t i = 0; i < elenco.size(); ++i) {
+        if (elenco[i] == '\'') dentroTesto = !dentroTesto;
+        if (!dentroTesto && elenco.compare(i, 2, ", ") == 0) {
+            parti.emplace_back();
+            ++i;
+            continue;
+        }
+        parti.back() += elenco[i];
+    }
+    return parti;
 }
 
 }  // namespace benchmark

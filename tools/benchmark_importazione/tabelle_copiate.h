@@ -36,5 +36,9 @@ std::map<std::string, TabellaCopiata> TabelleCopiate(
 
 // "A, B" from {"A", "B"}.
 std::string Elenco(const std::vector<std::string>& nomi);
+// The parts of a list separated by ", " outside the apostrophes of text
+// literals (an apostrophe inside one is written twice, which leaves the count
+// even): {"A", "'x, y'"} from "A, 'x, y'".
+std::vector<std::string> ElementiElenco(const std::string& elenco);
 
 }  // namespace benchmark
