@@ -5,6 +5,7 @@
 
 #include "import/detail/copia_riga.h"
 #include "import/detail/regole_varesko.h"
+#include "import/detail/righe_lette.h"
 #include "import/luogo_errore.h"
 #include "qvdb/recordset_base.h"
 
@@ -21,13 +22,14 @@ int64_t AggiornaRiga(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& destinazio
     const std::shared_ptr<QVDB::RecordsetBase> lettore = ApriOrigine(origine, tabella);
     const std::shared_ptr<QVDB::RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
     bool aggiornata = false;
-    if (!lettore->IsEOF()) {
+    RigheLette righe(tabella, *lettore);
+    if (righe.Prossima()) {
         // Editing past the end would write nothing and say nothing.
         if (scrittore->IsEOF()) throw std::runtime_error(messaggioRigaMancante);
         scrittore->Edit();
         IdentificativoMassimo inutilizzato;  // the row's key is not among its fields
         RegoleVaresko regole(destinazione);
-        CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti, regole);
+        CopiaRiga riga(tabella, righe, *scrittore, rifiuti, regole);
         aggiornata = riga.ImpostaCampi(inutilizzato) && riga.Scrivi(TipoIstruzione::Aggiornamento);
         avanzamento.Riga();
     }

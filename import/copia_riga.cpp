@@ -1,6 +1,5 @@
 #include "import/detail/copia_riga.h"
 
-#include <algorithm>
 #include <new>
 #include <string>
 #include <utility>
@@ -49,14 +48,13 @@ std::shared_ptr<RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destinazione
     return scrittore;
 }
 
-CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, RecordsetBase& lettore,
+CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, const RigheLette& righe,
                      RecordsetBase& scrittore, RifiutiRighe& rifiuti, RegoleVaresko& regole)
     : m_tabella(tabella),
-      m_lettore(lettore),
+      m_righe(righe),
       m_scrittore(scrittore),
       m_rifiuti(rifiuti),
       m_regole(regole),
-      m_posizioniOrigine(tabella.campi.size(), NonCercata),
       m_posizioniDestinazione(tabella.campi.size(), NonCercata) {
     for (const DescrizioneCampo& campo : tabella.campi)
         m_capacita.push_back(CapacitaDestinazione(campo));
@@ -68,10 +66,7 @@ bool CopiaRiga::ImpostaCampi(IdentificativoMassimo& massimo) {
     bool tuttiImpostati = true;
     for (std::size_t indice = 0; indice < m_tabella.campi.size(); ++indice) {
         const DescrizioneCampo& campo = m_tabella.campi[indice];
-        // Field of the source returns its one value buffer: the value is used
-        // before the next field is read.
-        const Variant& valore =
-            campo.regola == RegolaCampo::Costante ? NessunValoreOrigine : ValoreOrigine(indice);
+        const Variant& valore = m_righe.Campo(indice);
         Variant& daImpostare = ValoreDestinazione(indice);
         try {
             ApplicaRegolaCampo(campo, valore, daImpostare, massimo, m_capacita[indice]);
@@ -102,31 +97,21 @@ bool CopiaRiga::Scrivi(TipoIstruzione istruzione) {
     }
 }
 
-void CopiaRiga::Avanza() {
-    EseguiConLuogo([&] { return LuogoTabella(Archivio::Olmero, m_tabella.tabella); },
-                   [&] { m_lettore.MoveNext(); });
-    ++m_posizione;
-}
-
-// A column that cannot be found or read is a fault of the table or of the
-// archive, not of the row: the place names no row. Each row reads the
-// columns by the positions found at the first.
-const Variant& CopiaRiga::ValoreOrigine(std::size_t indice) {
-    const std::string& colonna = m_tabella.campi[indice].nome;
-    return EseguiConLuogo(
-        [&] { return LuogoColonna(Archivio::Olmero, colonna); },
-        [&]() -> const Variant& {
-            return m_lettore.FieldAt(Posizione(m_lettore, m_posizioniOrigine[indice], colonna));
-        });
+// A constant was never read.
+const Variant& CopiaRiga::ValoreOrigine(const DescrizioneCampo& campo) const {
+    const Variant* letto =
+        campo.regola == RegolaCampo::Costante ? nullptr : m_righe.Colonna(campo.nome);
+    return letto ? *letto : NessunValoreOrigine;
 }
 
 Variant& CopiaRiga::ValoreDestinazione(std::size_t indice) {
     const std::string& colonna = m_tabella.campi[indice].nome;
-    return EseguiConLuogo([&] { return LuogoColonna(Archivio::Varesko, colonna); },
-                          [&]() -> Variant& {
-                              return m_scrittore.FieldAt(
-                                  Posizione(m_scrittore, m_posizioniDestinazione[indice], colonna));
-                          });
+    return EseguiConLuogo(
+        [&] { return LuogoColonna(Archivio::Varesko, m_tabella.tabella, colonna); },
+        [&]() -> Variant& {
+            return m_scrittore.FieldAt(
+                Posizione(m_scrittore, m_posizioniDestinazione[indice], colonna));
+        });
 }
 
 // Asked only for a text that is not UTF-8, whose converted form must fit.
@@ -165,10 +150,8 @@ void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException
     const auto valoreScritto = [&](const DescrizioneCampo& campo) {
         Variant scritto;
         IdentificativoMassimo inutilizzato;
-        ApplicaRegolaCampo(campo,
-                           campo.regola == RegolaCampo::Costante ? NessunValoreOrigine
-                                                                 : m_lettore.Field(campo.nome),
-                           scritto, inutilizzato, CapacitaDestinazione(campo));
+        ApplicaRegolaCampo(campo, ValoreOrigine(campo), scritto, inutilizzato,
+                           CapacitaDestinazione(campo));
         return scritto;
     };
     const RigaRifiutata riga{m_tabella.tabella,
@@ -182,9 +165,8 @@ void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException
     } else {
         rifiuto.colonna = campo->nome;
         // A constant was never read: the value written is the one refused.
-        rifiuto.valore =
-            DescriviValore(campo->regola == RegolaCampo::Costante ? valoreScritto(*campo)
-                                                                  : m_lettore.Field(campo->nome));
+        rifiuto.valore = DescriviValore(
+            campo->regola == RegolaCampo::Costante ? valoreScritto(*campo) : ValoreOrigine(*campo));
         ValoreRifiutato valore{valoreScritto(*campo), m_scrittore.ColumnTextCapacity(campo->nome),
                                std::nullopt};
         if (errore.Kind() == ErrorKind::CharacterNotInSet)
@@ -205,15 +187,9 @@ RifiutoRiga CopiaRiga::Rifiuto(Archivio archivio, TipoIstruzione istruzione, con
     rifiuto.colonnaChiave = m_tabella.chiave;
     rifiuto.valoreChiave = ValoreChiave();
     rifiuto.nomiRiga = NomiRiga();
-    rifiuto.posizione = m_posizione;
+    rifiuto.posizione = m_righe.Posizione();
     rifiuto.motivo = motivo;
     return rifiuto;
-}
-
-LuogoErrore CopiaRiga::LuogoColonna(Archivio archivio, const std::string& colonna) const {
-    LuogoErrore luogo = LuogoTabella(archivio, m_tabella.tabella);
-    luogo.colonna = colonna;
-    return luogo;
 }
 
 LuogoErrore CopiaRiga::LuogoRiga(Archivio archivio, TipoIstruzione istruzione) {
@@ -223,21 +199,16 @@ LuogoErrore CopiaRiga::LuogoRiga(Archivio archivio, TipoIstruzione istruzione) {
     return luogo;
 }
 
-// The key of the source's current row, described; "?" when it cannot be
-// read, as when reading the source is what failed.
-wxString CopiaRiga::ValoreChiave() {
-    try {
-        return DescriviValore(m_lettore.Field(m_tabella.chiave));
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-        return "?";
-    }
+// The key of the source's current row, described; "?" when the source has
+// no such column.
+wxString CopiaRiga::ValoreChiave() const {
+    const Variant* chiave = m_righe.Colonna(m_tabella.chiave);
+    return chiave ? DescriviValore(*chiave) : wxString("?");
 }
 
 // "RAGIONE_SOCIALE1 'Rossi S.r.l.', NOME_ABITUALE 'Rossi'": the columns a
 // user finds the row by, those that hold something.
-wxString CopiaRiga::NomiRiga() {
+wxString CopiaRiga::NomiRiga() const {
     wxString nomi;
     for (const std::string& colonna : m_tabella.nomiRiga) {
         const wxString letto = ValoreLetto(colonna);
@@ -248,21 +219,12 @@ wxString CopiaRiga::NomiRiga() {
     return nomi;
 }
 
-// Olmero's value of a column the transfer reads, described; empty for a
-// column it does not read.
-wxString CopiaRiga::ValoreLetto(const std::string& colonna) {
-    const auto& campi = m_tabella.campi;
-    const bool letta = std::any_of(campi.begin(), campi.end(), [&](const DescrizioneCampo& campo) {
-        return campo.nome == colonna && campo.regola != RegolaCampo::Costante;
-    });
-    if (!letta && colonna != m_tabella.chiave) return wxString();
-    try {
-        return DescriviValore(m_lettore.Field(colonna));
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-        return "?";
-    }
+// Olmero's value of a column the transfer reads, described, as the key's
+// is; empty for a column it does not read.
+wxString CopiaRiga::ValoreLetto(const std::string& colonna) const {
+    if (colonna == m_tabella.chiave) return ValoreChiave();
+    const Variant* letto = m_righe.Colonna(colonna);
+    return letto ? DescriviValore(*letto) : wxString();
 }
 
 }  // namespace QVImport

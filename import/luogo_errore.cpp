@@ -12,6 +12,13 @@ LuogoErrore LuogoTabella(Archivio archivio, const std::string& tabella, TipoIstr
     return luogo;
 }
 
+LuogoErrore LuogoColonna(Archivio archivio, const std::string& tabella,
+                         const std::string& colonna) {
+    LuogoErrore luogo = LuogoTabella(archivio, tabella);
+    luogo.colonna = colonna;
+    return luogo;
+}
+
 CImportazioneException::CImportazioneException(const std::exception& causa, LuogoErrore luogo)
     : std::runtime_error(causa.what()), m_luogo(std::move(luogo)) {}
 

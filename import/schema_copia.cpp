@@ -8,6 +8,7 @@
 #include "import/conversione_stringhe.h"
 #include "import/detail/copia_riga.h"
 #include "import/detail/regole_varesko.h"
+#include "import/detail/righe_lette.h"
 #include "import/luogo_errore.h"
 #include "qvdb/recordset_base.h"
 
@@ -25,12 +26,12 @@ int64_t CopiaRigheTabella(QVDB::DatabaseBase& origine, QVDB::DatabaseBase& desti
     avanzamento.InizioTabella(tabella);
     const std::shared_ptr<RecordsetBase> lettore = ApriOrigine(origine, tabella);
     const std::shared_ptr<RecordsetBase> scrittore = ApriDestinazione(destinazione, tabella);
-    CopiaRiga riga(tabella, *lettore, *scrittore, rifiuti, regole);
+    RigheLette righe(tabella, *lettore);
+    CopiaRiga riga(tabella, righe, *scrittore, rifiuti, regole);
     int64_t copiate = 0;
-    while (!lettore->IsEOF()) {
+    while (righe.Prossima()) {
         scrittore->AddNew();
         if (riga.ImpostaCampi(massimo) && riga.Scrivi(TipoIstruzione::Inserimento)) ++copiate;
-        riga.Avanza();
         avanzamento.Riga();
     }
     avanzamento.FineTabella();

@@ -1,6 +1,6 @@
 // One row of a transfer: the destination's pending row (after AddNew or
-// Edit) gets its fields from the source's current row by their rules, and
-// is written. A value that a rule refuses, or a row that the destination
+// Edit) gets its fields from the current row read from the source by their
+// rules, and is written. A value that a rule refuses, or a row that the destination
 // refuses for itself alone, is recorded among the refusals and the row is
 // left out; any other error leaves with the place where it happened.
 #pragma once
@@ -15,6 +15,7 @@
 #include "import/detail/descrizione_tabella.h"
 #include "import/detail/regole_campo.h"
 #include "import/detail/regole_varesko.h"
+#include "import/detail/righe_lette.h"
 #include "import/luogo_errore.h"
 #include "import/rifiuti_righe.h"
 #include "qvdb/database_base.h"
@@ -34,7 +35,7 @@ std::shared_ptr<QVDB::RecordsetBase> ApriDestinazione(QVDB::DatabaseBase& destin
 class CopiaRiga {
 public:
     // regole is asked only to describe a row Varesko refused.
-    CopiaRiga(const DescrizioneTabella& tabella, QVDB::RecordsetBase& lettore,
+    CopiaRiga(const DescrizioneTabella& tabella, const RigheLette& righe,
               QVDB::RecordsetBase& scrittore, RifiutiRighe& rifiuti, RegoleVaresko& regole);
     CopiaRiga(const CopiaRiga&) = delete;
     CopiaRiga& operator=(const CopiaRiga&) = delete;
@@ -49,12 +50,10 @@ public:
     // destination refused it for this row alone.
     bool Scrivi(TipoIstruzione istruzione);
 
-    // The source's next row; a failure names the archive and the table.
-    void Avanza();
-
 private:
+    // Olmero's value of the field in the current row.
+    const QVDB::Variant& ValoreOrigine(const DescrizioneCampo& campo) const;
     // The field of the table's description at that index.
-    const QVDB::Variant& ValoreOrigine(std::size_t indice);
     QVDB::Variant& ValoreDestinazione(std::size_t indice);
     RichiestaCapacitaTesto CapacitaDestinazione(const DescrizioneCampo& campo) const;
     bool SoloDaContare();
@@ -62,21 +61,17 @@ private:
                        const std::exception& errore);
     void RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException& errore);
     RifiutoRiga Rifiuto(Archivio archivio, TipoIstruzione istruzione, const char* motivo);
-    LuogoErrore LuogoColonna(Archivio archivio, const std::string& colonna) const;
     LuogoErrore LuogoRiga(Archivio archivio, TipoIstruzione istruzione);
-    wxString ValoreChiave();
-    wxString NomiRiga();
-    wxString ValoreLetto(const std::string& colonna);
+    wxString ValoreChiave() const;
+    wxString NomiRiga() const;
+    wxString ValoreLetto(const std::string& colonna) const;
 
     const DescrizioneTabella& m_tabella;
-    QVDB::RecordsetBase& m_lettore;
+    const RigheLette& m_righe;
     QVDB::RecordsetBase& m_scrittore;
     RifiutiRighe& m_rifiuti;
     RegoleVaresko& m_regole;
-    int64_t m_posizione = 1;  // of the source's current row, in the order read
-    // Of each field's column in the source's and the destination's rows,
-    // found at its first read.
-    std::vector<int> m_posizioniOrigine;
+    // Of each field's column in the destination's row, found at its first write.
     std::vector<int> m_posizioniDestinazione;
     // Each field's CapacitaDestinazione, made once: the requests refer to
     // this object, which is therefore not copied.

@@ -37,6 +37,8 @@ struct LuogoErrore {
 // The place of an error that concerns a whole table.
 LuogoErrore LuogoTabella(Archivio archivio, const std::string& tabella,
                          TipoIstruzione istruzione = TipoIstruzione::Sconosciuta);
+// The place of an error that concerns a column of a table, in no row of its own.
+LuogoErrore LuogoColonna(Archivio archivio, const std::string& tabella, const std::string& colonna);
 
 // An error of the run with the place where it happened. what() is the
 // error's own text, unchanged; the error itself is the nested exception, so
