@@ -20,8 +20,8 @@ const Variant NessunValoreOrigine;  // what a Costante field is given as its sou
 
 constexpr int NonCercata = -1;  // a column's position before its first read
 
-// The position of the column of that name, looked up at its first read: a
-// lookup that fails, fails on the row where it did when every read looked
+// The position of the column of that name, looked up at its first use: a
+// lookup that fails, fails on the row where it did when every use looked
 // the column up.
 int Posizione(RecordsetBase& recordset, int& posizione, const std::string& colonna) {
     if (posizione == NonCercata) posizione = recordset.ColumnIndex(colonna);

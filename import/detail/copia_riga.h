@@ -1,8 +1,9 @@
 // One row of a transfer: the destination's pending row (after AddNew or
-// Edit) gets its fields from the current row read from the source by their
-// rules, and is written. A value that a rule refuses, or a row that the destination
-// refuses for itself alone, is recorded among the refusals and the row is
-// left out; any other error leaves with the place where it happened.
+// Edit) gets its fields by their rules from the current row read from the
+// source, and is written. A value that a rule refuses, or a row that the
+// destination refuses for itself alone, is recorded among the refusals and
+// the row is left out; any other error leaves with the place where it
+// happened.
 #pragma once
 
 #include <cstdint>
