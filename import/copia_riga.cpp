@@ -16,8 +16,6 @@ namespace {
 using QVDB::RecordsetBase;
 using QVDB::Variant;
 
-const Variant NessunValoreOrigine;  // what a Costante field is given as its source
-
 constexpr int NonCercata = -1;  // a column's position before its first read
 
 // The position of the column of that name, looked up at its first use: a
@@ -97,13 +95,6 @@ bool CopiaRiga::Scrivi(TipoIstruzione istruzione) {
     }
 }
 
-// A constant was never read.
-const Variant& CopiaRiga::ValoreOrigine(const DescrizioneCampo& campo) const {
-    const Variant* letto =
-        campo.regola == RegolaCampo::Costante ? nullptr : m_righe.Colonna(campo.nome);
-    return letto ? *letto : NessunValoreOrigine;
-}
-
 Variant& CopiaRiga::ValoreDestinazione(std::size_t indice) {
     const std::string& colonna = m_tabella.campi[indice].nome;
     return EseguiConLuogo(
@@ -150,7 +141,7 @@ void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException
     const auto valoreScritto = [&](const DescrizioneCampo& campo) {
         Variant scritto;
         IdentificativoMassimo inutilizzato;
-        ApplicaRegolaCampo(campo, ValoreOrigine(campo), scritto, inutilizzato,
+        ApplicaRegolaCampo(campo, m_righe.Campo(campo), scritto, inutilizzato,
                            CapacitaDestinazione(campo));
         return scritto;
     };
@@ -166,7 +157,7 @@ void CopiaRiga::RifiutaRiga(TipoIstruzione istruzione, const CDataErrorException
         rifiuto.colonna = campo->nome;
         // A constant was never read: the value written is the one refused.
         rifiuto.valore = DescriviValore(
-            campo->regola == RegolaCampo::Costante ? valoreScritto(*campo) : ValoreOrigine(*campo));
+            campo->regola == RegolaCampo::Costante ? valoreScritto(*campo) : m_righe.Campo(*campo));
         ValoreRifiutato valore{valoreScritto(*campo), m_scrittore.ColumnTextCapacity(campo->nome),
                                std::nullopt};
         if (errore.Kind() == ErrorKind::CharacterNotInSet)

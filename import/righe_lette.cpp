@@ -55,6 +55,11 @@ const Variant& RigheLette::Campo(std::size_t indice) const {
     return colonna == Nessuna ? NessunValore : Valore(colonna);
 }
 
+const Variant& RigheLette::Campo(const DescrizioneCampo& campo) const {
+    const Variant* letto = campo.regola == RegolaCampo::Costante ? nullptr : Colonna(campo.nome);
+    return letto ? *letto : NessunValore;
+}
+
 const Variant* RigheLette::Colonna(const std::string& nome) const {
     const auto trovata = std::find(m_colonne.begin(), m_colonne.end(), nome);
     return trovata != m_colonne.end()
@@ -88,8 +93,8 @@ void RigheLette::CercaColonne() {
 void RigheLette::LeggiBlocco() {
     m_righe = 0;
     std::size_t byte = 0;
+    if (!m_colonneCercate && !m_lettore.IsEOF()) CercaColonne();
     while (m_righe < RighePerBlocco && byte < BytePerBlocco && !m_lettore.IsEOF()) {
-        if (!m_colonneCercate) CercaColonne();
         if (m_valori.size() < (m_righe + 1) * m_colonne.size())
             m_valori.resize((m_righe + 1) * m_colonne.size());
         byte += LeggiRiga(m_righe);

@@ -52,8 +52,6 @@ public:
     bool Scrivi(TipoIstruzione istruzione);
 
 private:
-    // Olmero's value of the field in the current row.
-    const QVDB::Variant& ValoreOrigine(const DescrizioneCampo& campo) const;
     // The field of the table's description at that index.
     QVDB::Variant& ValoreDestinazione(std::size_t indice);
     RichiestaCapacitaTesto CapacitaDestinazione(const DescrizioneCampo& campo) const;

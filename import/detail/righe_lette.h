@@ -38,6 +38,9 @@ public:
     // The current row's value of the field at that index of the table's
     // description; a NULL for a constant field, which reads nothing.
     const QVDB::Variant& Campo(std::size_t indice) const;
+    // The same for a field of the description found by its name, as a
+    // refusal is described.
+    const QVDB::Variant& Campo(const DescrizioneCampo& campo) const;
     // The current row's value of a column kept (a field read, or the key when
     // the source has it); nullptr for any other.
     const QVDB::Variant* Colonna(const std::string& nome) const;
