@@ -16,16 +16,6 @@ namespace {
 using QVDB::RecordsetBase;
 using QVDB::Variant;
 
-constexpr int NonCercata = -1;  // a column's position before its first read
-
-// The position of the column of that name, looked up at its first use: a
-// lookup that fails, fails on the row where it did when every use looked
-// the column up.
-int Posizione(RecordsetBase& recordset, int& posizione, const std::string& colonna) {
-    if (posizione == NonCercata) posizione = recordset.ColumnIndex(colonna);
-    return posizione;
-}
-
 }  // namespace
 
 std::shared_ptr<RecordsetBase> ApriOrigine(QVDB::DatabaseBase& origine,
@@ -53,7 +43,7 @@ CopiaRiga::CopiaRiga(const DescrizioneTabella& tabella, const RigheLette& righe,
       m_scrittore(scrittore),
       m_rifiuti(rifiuti),
       m_regole(regole),
-      m_posizioniDestinazione(tabella.campi.size(), NonCercata) {
+      m_destinazioni(tabella.campi.size(), nullptr) {
     for (const DescrizioneCampo& campo : tabella.campi)
         m_capacita.push_back(CapacitaDestinazione(campo));
 }
@@ -95,14 +85,16 @@ bool CopiaRiga::Scrivi(TipoIstruzione istruzione) {
     }
 }
 
+// Looked up at the field's first write: a lookup that fails, fails on the
+// row where it did when every write looked the column up.
 Variant& CopiaRiga::ValoreDestinazione(std::size_t indice) {
+    Variant*& destinazione = m_destinazioni[indice];
+    if (destinazione) return *destinazione;
     const std::string& colonna = m_tabella.campi[indice].nome;
-    return EseguiConLuogo(
+    destinazione = &EseguiConLuogo(
         [&] { return LuogoColonna(Archivio::Varesko, m_tabella.tabella, colonna); },
-        [&]() -> Variant& {
-            return m_scrittore.FieldAt(
-                Posizione(m_scrittore, m_posizioniDestinazione[indice], colonna));
-        });
+        [&]() -> Variant& { return m_scrittore.FieldAt(m_scrittore.ColumnIndex(colonna)); });
+    return *destinazione;
 }
 
 // Asked only for a text that is not UTF-8, whose converted form must fit.

@@ -110,7 +110,7 @@ std::size_t RigheLette::LeggiRiga(std::size_t riga) {
     for (std::size_t colonna = 0; colonna < m_colonne.size(); ++colonna) {
         EseguiConLuogo(
             [&] { return LuogoColonna(Archivio::Olmero, m_tabella.tabella, m_colonne[colonna]); },
-            [&] { valori[colonna] = m_lettore.FieldAt(m_posizioniOrigine[colonna]); });
+            [&] { m_lettore.ReadFieldAt(m_posizioniOrigine[colonna], valori[colonna]); });
         byte += Ingombro(valori[colonna]);
     }
     return byte;

@@ -198,6 +198,10 @@ Variant& DbInterfaceFirebird::FieldAt(int index) {
     return valueBuffer;
 }
 
+void DbInterfaceFirebird::ReadFieldAt(int index, Variant& target) {
+    ReadColumn(target, index + 1);
+}
+
 int DbInterfaceFirebird::ColumnIndex(const std::string& name) {
     const IBPP::Statement& current = CurrentStatement();
     return WrapColumnLookup([&] { return current->ColumnNum(name); }, name) - 1;

@@ -71,6 +71,12 @@ Variant& Recordset_FO_RO::FieldAt(int index) {
     return dbInterface->FieldAt(index);
 }
 
+// Straight from the cursor's row, as FieldAt reads it.
+void Recordset_FO_RO::ReadFieldAt(int index, Variant& target) {
+    CheckEverOpened();
+    dbInterface->ReadFieldAt(index, target);
+}
+
 // The columns are those of the last result opened, like Field's.
 std::optional<TextCapacity> Recordset_FO_RO::ColumnTextCapacity(const std::string& name) {
     CheckEverOpened();

@@ -113,6 +113,11 @@ Variant& Recordset_FO_RW::FieldAt(int index) {
     return rowBuffer[index];
 }
 
+// From the row buffer, which holds the row's edits too.
+void Recordset_FO_RW::ReadFieldAt(int index, Variant& target) {
+    target = FieldAt(index);
+}
+
 void Recordset_FO_RW::ReleaseRowBuffer() {
     rowBuffer.reset();
     hasCurrentRow = false;

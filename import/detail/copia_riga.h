@@ -70,8 +70,10 @@ private:
     QVDB::RecordsetBase& m_scrittore;
     RifiutiRighe& m_rifiuti;
     RegoleVaresko& m_regole;
-    // Of each field's column in the destination's row, found at its first write.
-    std::vector<int> m_posizioniDestinazione;
+    // Each field's Variant in the destination's row, found at its first
+    // write: the writer is only given new rows or edited in place, never
+    // moved, so its row's Variants stay where they are.
+    std::vector<QVDB::Variant*> m_destinazioni;
     // Each field's CapacitaDestinazione, made once: the requests refer to
     // this object, which is therefore not copied.
     std::vector<RichiestaCapacitaTesto> m_capacita;

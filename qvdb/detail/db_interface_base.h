@@ -24,6 +24,8 @@ public:
     // The value of the current row's column at 0-based index, or of that
     // name, in a buffer that the next read overwrites.
     virtual Variant& FieldAt(int index) = 0;
+    // The same value read into a Variant of the caller's.
+    virtual void ReadFieldAt(int index, Variant& target) = 0;
     Variant& Field(const std::string& name) { return FieldAt(ColumnIndex(name)); }
     virtual int ColumnIndex(const std::string& name) = 0;  // 0-based
     // What a text column of the result holds; none for a column of another

@@ -33,6 +33,7 @@ public:
     void Close() override;
     bool MoveNext() override;
     Variant& FieldAt(int index) override;
+    void ReadFieldAt(int index, Variant& target) override;
     int ColumnIndex(const std::string& name) override;
     std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) override;
     bool IsEOF() override;

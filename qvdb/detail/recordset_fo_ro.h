@@ -40,6 +40,7 @@ public:
     Variant& Field(const std::string& name) override;
     int ColumnIndex(const std::string& name) override;
     Variant& FieldAt(int index) override;
+    void ReadFieldAt(int index, Variant& target) override;
     std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) override;
     void CheckColumnValue(const std::string& name, const Variant& value) override;
     void ReleaseRowBuffer() override;

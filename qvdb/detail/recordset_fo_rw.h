@@ -29,6 +29,7 @@ public:
     void Delete() override;
     Variant& Field(const std::string& name) override;
     Variant& FieldAt(int index) override;
+    void ReadFieldAt(int index, Variant& target) override;
     void ReleaseRowBuffer() override;
 
 protected:

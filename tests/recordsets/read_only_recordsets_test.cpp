@@ -93,6 +93,34 @@ TEST_F(RecordsetTest, EveryKindReadsAFieldAtThePositionOfItsName) {
     }
 }
 
+// A field read into the caller's Variant stays there past the next move; an
+// editable kind gives the row as edited, the others the cursor's row.
+TEST_F(RecordsetTest, EveryKindReadsAFieldIntoAVariantThatOutlivesTheRow) {
+    for (QVDB::RecordsetType kind : {QVDB::FO_RO, QVDB::RFO_RO, QVDB::FO_RW, QVDB::FB_RW}) {
+        SCOPED_TRACE(kind);
+        const auto recordset =
+            Opened(kind, "SELECT B, K FROM T WHERE K IN (2, 3) ORDER BY K", "T", "K");
+        QVDB::Variant held;
+        recordset->ReadFieldAt(0, held);
+        QVDB::Variant key;
+        recordset->ReadFieldAt(1, key);
+        recordset->MoveNext();
+        EXPECT_EQ(held.GetAsString(), "two");
+        EXPECT_EQ(key.GetAsLong(), 2);
+        recordset->ReadFieldAt(0, held);
+        EXPECT_EQ(held.GetAsString(), "three");
+        EXPECT_ANY_THROW(recordset->ReadFieldAt(2, held));
+        if (kind == QVDB::FO_RW || kind == QVDB::FB_RW) {
+            recordset->Edit();
+            recordset->FieldAt(0) = std::string("edited");
+            recordset->ReadFieldAt(0, held);
+            EXPECT_EQ(held.GetAsString(), "edited");
+            recordset->CancelUpdate();
+        }
+        recordset->Close();
+    }
+}
+
 TEST_F(RecordsetTest, ClosedRecordsetReopensOnAnotherQuery) {
     const auto recordset = Opened(QVDB::FO_RO, "SELECT B FROM T ORDER BY K");
     recordset->MoveNext();

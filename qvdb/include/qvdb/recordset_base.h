@@ -44,6 +44,10 @@ public:
     // column up once per Open. A column's position stays until the next Open.
     virtual int ColumnIndex(const std::string& name) = 0;
     virtual Variant& FieldAt(int index) = 0;
+    // The field at a position, given to a Variant of the caller's that keeps
+    // it past the next move: a reader that holds many rows at once is spared
+    // a copy of each value.
+    virtual void ReadFieldAt(int index, Variant& target) = 0;
     // What the text column of that name holds; none for a column of another
     // type.
     virtual std::optional<TextCapacity> ColumnTextCapacity(const std::string& name) = 0;
