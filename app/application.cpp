@@ -7,9 +7,9 @@
 
 #include <exception>
 
-#include "ui/messaggi.h"
 #include "qvdb/errors.h"
 #include "ui/dlg_importa_dati_olmero.h"
+#include "ui/messaggi.h"
 #include "ui/segnala_errore.h"
 #include "ui/testo_tradotto.h"
 

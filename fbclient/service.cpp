@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "fbclient/ibpp.h"
 #include "fbclient/detail/parameter_block.h"
 #include "fbclient/detail/status.h"
+#include "fbclient/ibpp.h"
 
 namespace IBPP {
 

@@ -2,9 +2,9 @@
 // after its id has been loaded (Statement::Get) and Open, in one transaction.
 #pragma once
 
-#include "fbclient/ibpp.h"
 #include "fbclient/detail/listeners.h"
 #include "fbclient/detail/status.h"
+#include "fbclient/ibpp.h"
 
 namespace IBPP {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "fbclient/ibpp.h"
 #include "fbclient/detail/listeners.h"
 #include "fbclient/detail/status.h"
+#include "fbclient/ibpp.h"
 
 namespace IBPP {
 

@@ -2,9 +2,9 @@
 // and ended as often as the caller likes.
 #pragma once
 
-#include "fbclient/ibpp.h"
 #include "fbclient/detail/listeners.h"
 #include "fbclient/detail/status.h"
+#include "fbclient/ibpp.h"
 
 namespace IBPP {
 

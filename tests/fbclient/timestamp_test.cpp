@@ -4,8 +4,8 @@
 
 #include <ctime>
 
-#include "fbclient/ibpp.h"
 #include "fbclient/detail/timestamp.h"
+#include "fbclient/ibpp.h"
 
 namespace {
 
