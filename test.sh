@@ -22,6 +22,10 @@ cd "$(dirname "$0")"
 
 ./tools/install_deps.sh
 
+# The whole tree in the one format of .clang-format.
+find app fbclient import qvdb tests tools ui \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
+
 jobs=$(nproc)
 # The tests wait on windows and on the engine more than they compute (about
 # half of two cores at -j2): twice as many side by side.
