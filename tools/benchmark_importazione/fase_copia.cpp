@@ -47,25 +47,47 @@ long CopiaTabella(ArchivioDiretto& sorgente, const std::string& tabellaSorgente,
     return righe;
 }
 
-// The import's statements in their order, each table's rows written at its
-// first INSERT by scrivi and its other INSERTs left out.
+// One step of a floor, in the order of the import's statements: a statement
+// of the import's executed as it is, or a table that the floor writes in
+// place of the import's INSERTs into it.
+struct Passo {
+    const Istruzione* istruzione = nullptr;  // null for a table
+    std::string tabella;
+};
+
+// The import's statements with each table's INSERTs made one step at the
+// first of them; worked out before the clock starts, so that passing over
+// the INSERTs of a table already written is not timed as the floor's work.
+std::vector<Passo> PassiDellaSoglia(const std::vector<Istruzione>& istruzioni) {
+    std::vector<Passo> passi;
+    std::string ultimaTabella;
+    for (const Istruzione& istruzione : istruzioni) {
+        if (!InserisceRiga(istruzione)) {
+            passi.push_back({&istruzione, {}});
+            continue;
+        }
+        std::string tabella = TabellaScritta(istruzione.sql);
+        if (tabella == ultimaTabella) continue;
+        ultimaTabella = tabella;
+        passi.push_back({nullptr, std::move(tabella)});
+    }
+    return passi;
+}
+
+// The steps in their order, each table's rows written by scrivi.
 RisultatoFase Misura(
-    const std::vector<Istruzione>& istruzioni, ArchivioDiretto& destinazione,
+    const std::vector<Passo>& passi, ArchivioDiretto& destinazione,
     const std::map<std::string, TabellaCopiata>& tabelle,
     const std::function<void(const std::string&, const TabellaCopiata&, TempiPerGruppo&)>& scrivi,
     double cpuPrima, Orologio::time_point inizio) {
     TempiPerGruppo tempi(inizio);
-    std::string ultimaTabella;
-    for (const Istruzione& istruzione : istruzioni) {
-        if (!InserisceRiga(istruzione)) {
-            destinazione.Esegui(istruzione.sql);
-            tempi.Eseguita(istruzione.origine, istruzione.sql, Orologio::now());
-            continue;
+    for (const Passo& passo : passi) {
+        if (passo.istruzione) {
+            destinazione.Esegui(passo.istruzione->sql);
+            tempi.Eseguita(passo.istruzione->origine, passo.istruzione->sql, Orologio::now());
+        } else {
+            scrivi(passo.tabella, tabelle.at(passo.tabella), tempi);
         }
-        const std::string tabella = TabellaScritta(istruzione.sql);
-        if (tabella == ultimaTabella) continue;
-        ultimaTabella = tabella;
-        scrivi(tabella, tabelle.at(tabella), tempi);
     }
     destinazione.ConfermaEStacca();
     RisultatoFase risultato;
@@ -107,6 +129,7 @@ RisultatoFase MisuraCopiaPreparata(const std::vector<Istruzione>& istruzioni,
         ArchivioDiretto sorgente(olmero, impostazioni.DatabaseUser, impostazioni.DatabasePassword);
         return TabelleCopiateDa(sorgente, istruzioni);
     }();
+    const std::vector<Passo> passi = PassiDellaSoglia(istruzioni);
     const double cpuPrima = SecondiCpu();
     const Orologio::time_point inizio = Orologio::now();
     ArchivioDiretto sorgente(olmero, impostazioni.DatabaseUser, impostazioni.DatabasePassword);
@@ -117,7 +140,7 @@ RisultatoFase MisuraCopiaPreparata(const std::vector<Istruzione>& istruzioni,
         CopiaTabella(sorgente, nome, tabella.espressioni, destinazione, nome, tabella.colonne,
                      [&] { tempi.Eseguita(QVDB::ExecutedBy::WriteBack, riga, Orologio::now()); });
     };
-    return Misura(istruzioni, destinazione, tabelle, scrivi, cpuPrima, inizio);
+    return Misura(passi, destinazione, tabelle, scrivi, cpuPrima, inizio);
 }
 
 RisultatoFase MisuraInsertSelect(const std::vector<Istruzione>& istruzioni,
@@ -130,6 +153,7 @@ RisultatoFase MisuraInsertSelect(const std::vector<Istruzione>& istruzioni,
         tabelle = TabelleCopiateDa(sorgente, istruzioni);
         CopiaOlmeroNellaDestinazione(sorgente, destinazione, tabelle);
     }
+    const std::vector<Passo> passi = PassiDellaSoglia(istruzioni);
     const double cpuPrima = SecondiCpu();
     const Orologio::time_point inizio = Orologio::now();
     const auto scrivi = [&](const std::string& nome, const TabellaCopiata& tabella,
@@ -137,12 +161,10 @@ RisultatoFase MisuraInsertSelect(const std::vector<Istruzione>& istruzioni,
         destinazione.Esegui("INSERT INTO " + nome + " (" + Elenco(tabella.colonne) + ") SELECT " +
                             Elenco(tabella.espressioni) + " FROM " + PrefissoOlmero + nome);
         // One statement wrote the table's rows: its group counts them all.
-        const std::string riga = "INSERT INTO " + nome + " ";
-        const Orologio::time_point fine = Orologio::now();
-        for (long i = 0; i < tabella.righe; ++i)
-            tempi.Eseguita(QVDB::ExecutedBy::WriteBack, riga, fine);
+        tempi.Eseguita(QVDB::ExecutedBy::WriteBack, "INSERT INTO " + nome + " ", Orologio::now(),
+                       tabella.righe);
     };
-    return Misura(istruzioni, destinazione, tabelle, scrivi, cpuPrima, inizio);
+    return Misura(passi, destinazione, tabelle, scrivi, cpuPrima, inizio);
 }
 
 }  // namespace benchmark

@@ -15,11 +15,11 @@ TempiPerGruppo::TempiPerGruppo(Orologio::time_point inizio)
     : gruppi{{GruppoIniziale}}, ultimaFine(inizio) {}
 
 void TempiPerGruppo::Eseguita(QVDB::ExecutedBy origine, const std::string& sql,
-                              Orologio::time_point fine) {
+                              Orologio::time_point fine, long righe) {
     if (origine == QVDB::ExecutedBy::WriteBack) {
         const std::string tabella = TabellaScritta(sql);
         if (tabella != gruppi.back().nome) gruppi.push_back({tabella});
-        ++gruppi.back().righe;
+        gruppi.back().righe += righe;
     }
     gruppi.back().secondi += Secondi(fine - ultimaFine);
     ultimaFine = fine;

@@ -31,7 +31,10 @@ class TempiPerGruppo {
 public:
     explicit TempiPerGruppo(Orologio::time_point inizio);
 
-    void Eseguita(QVDB::ExecutedBy origine, const std::string& sql, Orologio::time_point fine);
+    // righe: the rows a write-back statement wrote (an INSERT ... SELECT
+    // writes a table's rows at once).
+    void Eseguita(QVDB::ExecutedBy origine, const std::string& sql, Orologio::time_point fine,
+                  long righe = 1);
     // Closes the last group; the object is not used afterwards.
     std::vector<Gruppo> Fine(Orologio::time_point fine);
 
