@@ -5,6 +5,9 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/benchmark_importazione/archivio_diretto.h"
 #include "tools/benchmark_importazione/tabelle_copiate.h"
